@@ -1,0 +1,30 @@
+// The library's load hook: keeps the VM, makes the JNI backend and runs the game's app-init entry.
+#include <jni.h>
+
+#include "host/jni/JniHost.h"
+#include "shell/AppInit.h"
+
+namespace host {
+
+namespace {
+// The one VM of the process and its backend: the load hook runs once, before any other entry.
+JavaVM* gVm = nullptr;
+std::shared_ptr<JniJavaBackend> gBackend;
+}  // namespace
+
+JavaVM* loadedJavaVm() { return gVm; }
+
+std::shared_ptr<JniJavaBackend> loadedJniBackend() { return gBackend; }
+
+}  // namespace host
+
+extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
+    JNIEnv* env = nullptr;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
+        return JNI_ERR;
+    }
+    host::gVm = vm;
+    host::gBackend = std::make_shared<host::JniJavaBackend>(vm);
+    appInit(env);
+    return JNI_VERSION_1_6;
+}
