@@ -1,0 +1,54 @@
+// The runner's subcommands and its main job.
+#include "app/Commands.h"
+
+#include <cmath>
+#include <iostream>
+#include <vector>
+
+#include "app/Transcript.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/SceneTransition.h"
+
+namespace {
+
+// A scene line names the class of the scene's first child; a transition also names what it brings in.
+std::string describeScene(const engine::Scene& scene) {
+    if (const auto* transition = dynamic_cast<const engine::SceneTransition*>(&scene))
+        return transition->getClassName() + " to " + describeScene(*transition->getIncomingScene());
+    const auto& children = scene.getChildren();
+    return children.empty() ? std::string("(none)") : children.front()->getClassName();
+}
+
+}  // namespace
+
+std::span<const Command> commands() {
+    // Subcommands are listed here.
+    static const std::vector<Command> all = {};
+    return all;
+}
+
+std::string usage() {
+    std::string text = "usage: marbelquist [--seconds N] [--store DIR]";
+    for (const Command& c : commands()) {
+        text += "\n       marbelquist [--seconds N] [--store DIR] ";
+        text += c.name;
+        if (!c.arguments.empty()) {
+            text += ' ';
+            text += c.arguments;
+        }
+    }
+    return text + "\n";
+}
+
+int runMainJob(const RunOptions& options) {
+    Transcript transcript(std::cout);
+    engine::Engine& engine = engine::Engine::get();
+    engine.setSceneChangeHook([&](engine::Scene& scene) { transcript.line("scene", describeScene(scene)); });
+    engine.runScene(engine::Scene::create());
+    const auto frames = std::llround(options.seconds / engine.getAnimationInterval());
+    for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(engine.getAnimationInterval()));
+    engine::Engine::reset();
+    std::cout.flush();
+    return 0;
+}

@@ -1,0 +1,152 @@
+// The engine: the frame, the scene change and the services' lifetime.
+#include "engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ActionManager.h"
+#include "engine/Assert.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/SceneTransition.h"
+#include "engine/Scheduler.h"
+
+namespace engine {
+namespace {
+// The one engine. Kept as a plain pointer so that it still answers while it is being destroyed.
+Engine* instance = nullptr;
+}  // namespace
+
+Engine& Engine::get() {
+    if (instance == nullptr) instance = new Engine();
+    return *instance;
+}
+
+void Engine::reset() {
+    delete instance;
+    instance = nullptr;
+}
+
+Engine::Engine()
+    : pool_(std::make_unique<ReleasePool>()),
+      scheduler_(std::make_unique<Scheduler>()),
+      actions_(std::make_unique<ActionManager>()),
+      dispatcher_(std::make_unique<EventDispatcher>()) {}
+
+Engine::~Engine() { tearDown(); }
+
+void Engine::tearDown() {
+    // Exits can ask for new scenes; a few rounds settle every such request.
+    for (int round = 0; round < 4 && (running_ != nullptr || pending_ != nullptr); ++round) {
+        if (Scene* scene = std::exchange(running_, nullptr)) {
+            scene->onExitTransitionStarted();
+            scene->onExit();
+            scene->cleanup();
+            scene->release();
+        }
+        if (Scene* scene = std::exchange(pending_, nullptr)) discard(scene);
+        pool_->drain();
+    }
+    pool_->drain();
+}
+
+void Engine::setDesignSize(Size design) {
+    MQ_ASSERT(design.width > 0 && design.height > 0, "design size must be positive");
+    designSize_ = design;
+}
+
+Vec2 Engine::getWindowCentre() const {
+    const Size window = getWindowSize();
+    return {window.width / 2, window.height / 2};
+}
+
+Vec2 Engine::convertSurfaceToWindow(Vec2 surfacePoint) const {
+    const Size window = getWindowSize();
+    if (surfaceSize_.width <= 0 || surfaceSize_.height <= 0) return surfacePoint;
+    return {surfacePoint.x * window.width / surfaceSize_.width,
+            (surfaceSize_.height - surfacePoint.y) * window.height / surfaceSize_.height};
+}
+
+void Engine::runScene(Scene* scene) {
+    MQ_ASSERT(running_ == nullptr && pending_ == nullptr, "a first scene runs already");
+    replaceScene(scene);
+}
+
+void Engine::replaceScene(Scene* scene) {
+    MQ_ASSERT(scene != nullptr, "null scene");
+    if (scene == pending_) return;
+    scene->retain();
+    if (Scene* previous = std::exchange(pending_, scene)) discard(previous);
+}
+
+void Engine::discard(Scene* scene) {
+    // A scene that a transition entered belongs to that transition's exit; any other never ran and
+    // only needs its waiting actions and timers dropped.
+    if (!scene->isRunning()) scene->cleanup();
+    scene->release();
+}
+
+void Engine::changeScene() {
+    Scene* next = std::exchange(pending_, nullptr);
+    if (next == nullptr) return;
+    Scene* old = std::exchange(running_, next);
+    if (old == next) {
+        old->release();
+        return;
+    }
+    const auto* oldTransition = dynamic_cast<const SceneTransition*>(old);
+    const auto* nextTransition = dynamic_cast<const SceneTransition*>(next);
+    // A finished transition hands over to its incoming scene, which it has entered already.
+    const bool handOver = oldTransition != nullptr && oldTransition->getIncomingScene() == next;
+    // A transition that took the old scene as its outgoing one exits it itself, later.
+    const bool takenOver = nextTransition != nullptr && nextTransition->getOutgoingScene() == old;
+    if (old != nullptr) {
+        if (!takenOver) {
+            if (!handOver) old->onExitTransitionStarted();
+            old->onExit();
+            old->cleanup();
+        }
+        old->release();
+    }
+    if (!handOver && !next->isRunning()) {
+        next->onEnter();
+        next->onEnterTransitionFinished();
+    }
+    if (sceneChangeHook_) sceneChangeHook_(*next);
+}
+
+void Engine::setAnimationInterval(double seconds) {
+    MQ_ASSERT(seconds > 0, "animation interval must be positive");
+    animationInterval_ = seconds;
+}
+
+void Engine::step(float dt) {
+    MQ_ASSERT(dt >= 0, "negative frame step");
+    MQ_ASSERT(!inFrame_, "a frame stepped from inside a frame");
+    inFrame_ = true;
+    clock_ += dt;
+    if (!paused_) {
+        actions_->update(dt);
+        scheduler_->update(dt);
+    }
+    changeScene();
+    pool_->drain();
+    ++frames_;
+    inFrame_ = false;
+}
+
+void Engine::advance(double seconds) {
+    const auto frames = std::llround(seconds / animationInterval_);
+    for (long long i = 0; i < frames; ++i) step(static_cast<float>(animationInterval_));
+}
+
+std::vector<const Node*> Engine::drawList() const {
+    std::vector<const Node*> out;
+    if (running_ != nullptr) running_->collectDrawList(out);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Node* a, const Node* b) { return a->getGlobalZOrder() < b->getGlobalZOrder(); });
+    return out;
+}
+
+}  // namespace engine

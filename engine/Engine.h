@@ -1,0 +1,114 @@
+// The engine: the one object that owns the services, the window, the running scene and the frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/Geometry.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class ActionManager;
+class EventDispatcher;
+class Node;
+class Scene;
+class Scheduler;
+
+/// The headless engine. Time moves only by the steps it is given. Game code reaches it through
+/// get(); tests start every case from a fresh one with reset().
+class Engine {
+public:
+    /// The engine, made on first use.
+    static Engine& get();
+    /// Tears the engine down (running and pending scenes exited and cleaned up, pool drained); the
+    /// next get() makes a new one.
+    static void reset();
+
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Window ----------------------------------------------------------------------------------------
+    /// The drawing surface in pixels (the device's screen).
+    void setSurfaceSize(Size pixels) { surfaceSize_ = pixels; }
+    Size getSurfaceSize() const { return surfaceSize_; }
+    /// The design space, mapped onto the surface with exact fit: each axis stretched on its own.
+    void setDesignSize(Size design);
+    bool hasDesignSize() const { return designSize_.width > 0 && designSize_.height > 0; }
+    /// The surface size until a design size is set, then the design size.
+    Size getWindowSize() const { return hasDesignSize() ? designSize_ : surfaceSize_; }
+    Vec2 getWindowCentre() const;
+    /// A surface point in pixels (y down) in window coordinates (y up).
+    Vec2 convertSurfaceToWindow(Vec2 surfacePoint) const;
+
+    // Scenes ----------------------------------------------------------------------------------------
+    /// Starts the first scene; like replaceScene, it takes effect at the next scene change.
+    void runScene(Scene* scene);
+    /// Replaces the running scene at the scene change that ends the current (or next) frame. Of
+    /// several requests before that the last wins; the others are released.
+    void replaceScene(Scene* scene);
+    Scene* getRunningScene() const { return running_; }
+    /// Called after each scene change with the new running scene.
+    void setSceneChangeHook(std::function<void(Scene&)> hook) { sceneChangeHook_ = std::move(hook); }
+
+    // Frame -----------------------------------------------------------------------------------------
+    /// One frame of `dt` seconds: the action pass, the per-frame updates, the timers (all three
+    /// skipped while paused), the pending scene change, then the release pool.
+    void step(float dt);
+    /// Steps whole frames of the animation interval until `seconds` more have passed.
+    void advance(double seconds);
+    /// Stops the updates of every frame until resume().
+    void pause() { paused_ = true; }
+    void resume() { paused_ = false; }
+    bool isPaused() const { return paused_; }
+    /// Seconds per frame the game asks for.
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval_; }
+    /// Frames stepped so far.
+    std::uint64_t getFrameCount() const { return frames_; }
+    /// Virtual seconds stepped so far; a frame's work sees the time at its end.
+    double getClock() const { return clock_; }
+    /// The frame being stepped, or the last one finished between frames. Whatever is made or started
+    /// with stamp S is first stepped in frame S + 1.
+    std::uint64_t frameStamp() const { return inFrame_ ? frames_ + 1 : frames_; }
+    bool isInFrame() const { return inFrame_; }
+
+    /// The visible nodes of the running scene in draw order.
+    std::vector<const Node*> drawList() const;
+
+    // Services --------------------------------------------------------------------------------------
+    ActionManager& actionManager() { return *actions_; }
+    Scheduler& scheduler() { return *scheduler_; }
+    EventDispatcher& eventDispatcher() { return *dispatcher_; }
+    ReleasePool& releasePool() { return *pool_; }
+
+private:
+    Engine();
+    ~Engine();
+    void changeScene();
+    void discard(Scene* scene);
+    void tearDown();
+
+    // Services are made in the constructor and outlive the scenes; tearDown() empties them first.
+    std::unique_ptr<ReleasePool> pool_;
+    std::unique_ptr<Scheduler> scheduler_;
+    std::unique_ptr<ActionManager> actions_;
+    std::unique_ptr<EventDispatcher> dispatcher_;
+
+    Size surfaceSize_{640, 1136};
+    Size designSize_;
+    double animationInterval_ = 1.0 / 60.0;
+
+    Scene* running_ = nullptr;
+    Scene* pending_ = nullptr;
+    std::function<void(Scene&)> sceneChangeHook_;
+
+    std::uint64_t frames_ = 0;
+    double clock_ = 0.0;
+    bool inFrame_ = false;
+    bool paused_ = false;
+};
+
+}  // namespace engine

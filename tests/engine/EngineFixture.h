@@ -1,0 +1,24 @@
+// A fresh engine for every test of this folder, torn down afterwards.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
+namespace engine::testing {
+
+class EngineTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    void SetUp() override { Engine::reset(); }
+    void TearDown() override { Engine::reset(); }
+
+    Engine& engine() { return Engine::get(); }
+    /// Steps `n` frames of 1/60 s.
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) engine().step(kStep);
+    }
+};
+
+}  // namespace engine::testing
