@@ -1,0 +1,137 @@
+// File access for the engine's data files, through POSIX calls for the sync guarantees.
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+std::string describeErrno(const char* what, int code) {
+    return std::string(what) + ": " + std::strerror(code);
+}
+
+// Closes a descriptor on every path out of a function.
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() { close(); }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    /// Closes now; answers the errno of a failed close, else 0.
+    int close() {
+        if (fd_ < 0) return 0;
+        const int result = ::close(fd_);
+        fd_ = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+bool writeAll(int fd, const std::string& contents) {
+    const char* data = contents.data();
+    std::size_t left = contents.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
+    FileRead result;
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file.valid()) {
+        result.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
+        result.error = describeErrno("cannot open", errno);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(file.get(), &info) != 0) {
+        result.error = describeErrno("cannot stat", errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = "not a regular file";
+        return result;
+    }
+    if (static_cast<std::size_t>(info.st_size) > maxBytes) {
+        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        return result;
+    }
+    // Read to the end rather than trusting the size: the file may change under us.
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            result.error = describeErrno("cannot read", errno);
+            result.contents.clear();
+            return result;
+        }
+        if (got == 0) break;
+        result.contents.append(buffer, static_cast<std::size_t>(got));
+        if (result.contents.size() > maxBytes) {
+            result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+            result.contents.clear();
+            return result;
+        }
+    }
+    result.status = FileRead::Status::Read;
+    return result;
+}
+
+std::string temporaryPrefixFor(const std::string& path) { return path + ".tmp-"; }
+
+std::string replaceFileDurably(const std::string& path, const std::string& contents) {
+    const std::filesystem::path target(path);
+    std::filesystem::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+
+    std::string temporary = temporaryPrefixFor(path) + "XXXXXX";
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.valid()) return describeErrno("cannot create a temporary file", errno);
+
+    std::string failure;
+    if (!writeAll(file.get(), contents)) {
+        failure = describeErrno("cannot write", errno);
+    } else if (::fsync(file.get()) != 0) {
+        failure = describeErrno("cannot sync", errno);
+    } else if (const int code = file.close(); code != 0) {
+        failure = describeErrno("cannot close", code);
+    } else if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        failure = describeErrno("cannot rename", errno);
+    }
+    if (!failure.empty()) {
+        file.close();
+        ::unlink(temporary.c_str());
+        return failure;
+    }
+    // The rename is durable only once the folder's entry is on disk.
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.valid()) return describeErrno("cannot open folder to sync", errno);
+    if (::fsync(directory.get()) != 0) return describeErrno("cannot sync folder", errno);
+    return {};
+}
+
+}  // namespace engine

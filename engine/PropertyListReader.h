@@ -1,0 +1,36 @@
+// Reading the XML property-list format (dict, array, string, integer, real, true, false).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/PlistValue.h"
+
+namespace engine {
+
+class EngineLog;
+
+/// The outcome of parsing: a value, or the reason there is none.
+struct PlistParse {
+    std::optional<PlistValue> value;
+    std::string error;  ///< one line, with the XML line number where known; empty on success
+};
+
+/// Parses the XML form. The root element is <plist> holding exactly one value. <date> and <data>
+/// are refused, as are unknown elements, text outside a value, a dictionary key without a value or
+/// given twice, numbers that do not fit, and containers nested deeper than kMaxPlistDepth. No
+/// network access, no external entities, no DTD loading. Never logs.
+PlistParse parsePropertyList(std::string_view text);
+
+/// Reads a property-list file; on any failure writes one line to `log` and answers none.
+std::optional<PlistValue> readPropertyListFile(const std::string& path, EngineLog& log);
+/// Parses property-list text; on failure writes one line to `log` and answers none.
+std::optional<PlistValue> readPropertyListText(std::string_view text, EngineLog& log);
+
+/// The deepest nesting of dictionaries and arrays accepted.
+inline constexpr int kMaxPlistDepth = 64;
+/// The largest file or text accepted, in bytes.
+inline constexpr std::size_t kMaxPlistBytes = 64u << 20;
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+// The property-list writer: plain text output with XML escaping.
+#include "engine/PropertyListWriter.h"
+
+namespace engine {
+namespace {
+
+// Decodes one UTF-8 sequence at `text[at]`, strictly (no overlong forms, no surrogates); answers
+// the code point and advances `at`, or -1.
+long decodeUtf8(std::string_view text, std::size_t& at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    std::size_t length = 0;
+    long point = 0;
+    long minimum = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2; point = lead & 0x1F; minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3; point = lead & 0x0F; minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4; point = lead & 0x07; minimum = 0x10000;
+    } else {
+        return -1;
+    }
+    if (at + length > text.size()) return -1;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) return -1;
+        point = (point << 6) | (byte(at + i) & 0x3F);
+    }
+    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return -1;
+    at += length;
+    return point;
+}
+
+bool isXmlChar(long c) {
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (const char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            // A raw carriage return would come back as a line feed.
+            case '\r': out += "&#13;"; break;
+            default: out += c;
+        }
+    }
+}
+
+class Writer {
+public:
+    bool write(const PlistValue& value, int depth) {
+        switch (value.getKind()) {
+            case PlistValue::Kind::Dict: {
+                const PlistDict& dict = *value.asDict();
+                if (dict.empty()) return line(depth, "<dict/>");
+                line(depth, "<dict>");
+                for (const PlistEntry& entry : dict) {
+                    if (!leaf(depth + 1, "key", entry.key) || !write(entry.value, depth + 1)) return false;
+                }
+                return line(depth, "</dict>");
+            }
+            case PlistValue::Kind::Array: {
+                const PlistArray& array = *value.asArray();
+                if (array.empty()) return line(depth, "<array/>");
+                line(depth, "<array>");
+                for (const PlistValue& item : array) {
+                    if (!write(item, depth + 1)) return false;
+                }
+                return line(depth, "</array>");
+            }
+            case PlistValue::Kind::String: return leaf(depth, "string", *value.asString());
+            case PlistValue::Kind::Integer: return leaf(depth, "integer", std::to_string(*value.asInteger()));
+            case PlistValue::Kind::Real: return leaf(depth, "real", plistRealText(*value.asReal()));
+            case PlistValue::Kind::Bool: return line(depth, *value.asBool() ? "<true/>" : "<false/>");
+        }
+        return false;
+    }
+
+    std::string out;
+
+private:
+    bool line(int depth, std::string_view text) {
+        out.append(static_cast<std::size_t>(depth), '\t');
+        out += text;
+        out += '\n';
+        return true;
+    }
+
+    bool leaf(int depth, std::string_view element, std::string_view text) {
+        if (!isPropertyListText(text)) return false;
+        out.append(static_cast<std::size_t>(depth), '\t');
+        out += '<';
+        out += element;
+        out += '>';
+        appendEscaped(out, text);
+        out += "</";
+        out += element;
+        out += ">\n";
+        return true;
+    }
+};
+
+}  // namespace
+
+bool isPropertyListText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isXmlChar(decodeUtf8(text, at))) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> writePropertyListText(const PlistValue& value) {
+    Writer writer;
+    writer.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    if (!writer.write(value, 0)) return std::nullopt;
+    writer.out += "</plist>\n";
+    return std::move(writer.out);
+}
+
+}  // namespace engine
