@@ -7,6 +7,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Assert.h"
 #include "engine/EventDispatcher.h"
+#include "engine/JavaMethods.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
@@ -32,7 +33,8 @@ Engine::Engine()
     : pool_(std::make_unique<ReleasePool>()),
       scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
-      dispatcher_(std::make_unique<EventDispatcher>()) {}
+      dispatcher_(std::make_unique<EventDispatcher>()),
+      java_(std::make_unique<JavaMethods>()) {}
 
 Engine::~Engine() { tearDown(); }
 

@@ -13,6 +13,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class JavaMethods;
 class Node;
 class Scene;
 class Scheduler;
@@ -83,6 +84,8 @@ public:
     Scheduler& scheduler() { return *scheduler_; }
     EventDispatcher& eventDispatcher() { return *dispatcher_; }
     ReleasePool& releasePool() { return *pool_; }
+    /// Static Java methods, through the backend the host installs (none: every class is missing).
+    JavaMethods& javaMethods() { return *java_; }
 
 private:
     Engine();
@@ -96,6 +99,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<EventDispatcher> dispatcher_;
+    std::unique_ptr<JavaMethods> java_;
 
     Size surfaceSize_{640, 1136};
     Size designSize_;

@@ -1,6 +1,9 @@
-// The library's load hook: keeps the VM, makes the JNI backend and runs the game's app-init entry.
+// The library's load hook: keeps the VM, gives the engine a JNI backend and runs the game's app-init
+// entry.
 #include <jni.h>
 
+#include "engine/Engine.h"
+#include "engine/JavaMethods.h"
 #include "host/jni/JniHost.h"
 #include "shell/AppInit.h"
 
@@ -25,6 +28,7 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     }
     host::gVm = vm;
     host::gBackend = std::make_shared<host::JniJavaBackend>(vm);
+    engine::Engine::get().javaMethods().setBackend(host::gBackend);
     appInit(env);
     return JNI_VERSION_1_6;
 }
