@@ -51,7 +51,9 @@ void SceneTransition::swap() {
 void SceneTransition::finish() {
     resetScene(incoming_, true);
     resetScene(outgoing_, false);
-    Engine::get().replaceScene(incoming_);
+    // Taken over as the outgoing scene of a later transition, this one no longer decides the scene.
+    Engine& engine = Engine::get();
+    if (engine.getRunningScene() == this) engine.replaceScene(incoming_);
 }
 
 void SceneTransition::onEnter() {

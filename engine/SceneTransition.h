@@ -30,7 +30,8 @@ public:
     /// Shows the incoming scene and hides the outgoing one.
     void swap();
     /// Resets both scenes (incoming shown, outgoing hidden, each at (0, 0), scale 1, rotation 0) and
-    /// asks the engine to run the incoming scene from the next scene change, without entering it again.
+    /// asks the engine to run the incoming scene from the next scene change, without entering it again
+    /// (only while this transition is the running scene).
     void finish();
 
     /// Its own entering; the dispatcher off; the outgoing scene told that its exit transition started;
