@@ -1,0 +1,54 @@
+// Runs the runner executable and checks its command line and transcript.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct RunResult {
+    int status = -1;
+    std::string text;
+};
+
+// Runs the runner with `arguments` and a shell redirection choosing which stream is read.
+RunResult runner(const std::string& arguments, const char* redirection) {
+    const std::string command = std::string(MQ_RUNNER) + " " + arguments + " " + redirection;
+    RunResult run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char buffer[4096];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.text += buffer;
+    const int raw = pclose(pipe);
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return run;
+}
+
+constexpr const char* kStdout = "2>/dev/null";
+constexpr const char* kStderr = "2>&1 >/dev/null";
+
+TEST(RunnerTest, TheMainJobPrintsATimedTranscriptAndExitsZero) {
+    const RunResult out = runner("--seconds 2 --store /tmp", kStdout);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_EQ(out.text, "0.017 scene (none)\n");
+    const std::regex line(R"(\d+\.\d{3} [a-z]+( .*)?)");
+    std::istringstream lines(out.text);
+    for (std::string text; std::getline(lines, text);) EXPECT_TRUE(std::regex_match(text, line)) << text;
+    EXPECT_EQ(runner("--seconds 2", kStderr).text, "");
+}
+
+TEST(RunnerTest, BadCommandLinesPrintUsageOnStderrAndExitTwo) {
+    for (const char* arguments : {"--bogus", "--seconds", "--seconds abc", "--seconds -1", "frobnicate"}) {
+        SCOPED_TRACE(arguments);
+        const RunResult out = runner(arguments, kStdout);
+        EXPECT_EQ(out.status, 2);
+        EXPECT_EQ(out.text, "");
+        EXPECT_TRUE(runner(arguments, kStderr).text.starts_with("usage: marbelquist")) << arguments;
+    }
+}
+
+}  // namespace
