@@ -3,8 +3,8 @@
 
 #include <sys/wait.h>
 
+#include <cctype>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -28,6 +28,21 @@ RunResult runner(const std::string& arguments, const char* redirection) {
     return run;
 }
 
+// "<seconds>.<three digits> <lower-case kind>[ <details>]"
+bool isTranscriptLine(const std::string& line) {
+    std::size_t i = 0;
+    const auto digits = [&] {
+        const std::size_t from = i;
+        while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) ++i;
+        return i - from;
+    };
+    if (digits() == 0 || i >= line.size() || line[i++] != '.' || digits() != 3) return false;
+    if (i >= line.size() || line[i++] != ' ') return false;
+    const std::size_t kind = i;
+    while (i < line.size() && std::islower(static_cast<unsigned char>(line[i]))) ++i;
+    return i > kind && (i == line.size() || line[i] == ' ');
+}
+
 constexpr const char* kStdout = "2>/dev/null";
 constexpr const char* kStderr = "2>&1 >/dev/null";
 
@@ -35,9 +50,8 @@ TEST(RunnerTest, TheMainJobPrintsATimedTranscriptAndExitsZero) {
     const RunResult out = runner("--seconds 2 --store /tmp", kStdout);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.text, "0.017 scene (none)\n");
-    const std::regex line(R"(\d+\.\d{3} [a-z]+( .*)?)");
     std::istringstream lines(out.text);
-    for (std::string text; std::getline(lines, text);) EXPECT_TRUE(std::regex_match(text, line)) << text;
+    for (std::string text; std::getline(lines, text);) EXPECT_TRUE(isTranscriptLine(text)) << text;
     EXPECT_EQ(runner("--seconds 2", kStderr).text, "");
 }
 
