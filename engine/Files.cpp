@@ -59,7 +59,8 @@ FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
     FileRead result;
     FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!file.valid()) {
-        result.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Failed;
+        // A folder in the path that is a file also means there is no such file.
+        result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Failed;
         result.error = describeErrno("cannot open", errno);
         return result;
     }

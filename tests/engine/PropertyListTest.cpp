@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/EngineLog.h"
+#include "tests/engine/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,8 @@ PlistValue parsed(std::string_view text) {
     EXPECT_TRUE(parse.value) << parse.error << "\n" << text;
     return parse.value.value_or(PlistValue());
 }
+
+using testing::TemporaryFolder;
 
 std::string wrapped(std::string_view body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + std::string(body) + "</plist>";
@@ -102,7 +105,8 @@ std::string nested(int depth) {
 }
 
 TEST(PropertyListTest, MalformedInputIsAnErrorWithOneLogLine) {
-    const char* secret = "/tmp/mq-plist-secret.txt";
+    const TemporaryFolder folder;
+    const std::string secret = (folder.path / "secret.txt").string();
     std::ofstream(secret) << "SECRET";
     const MalformedCase cases[] = {
         {"empty", "", "empty"},
@@ -149,7 +153,6 @@ TEST(PropertyListTest, MalformedInputIsAnErrorWithOneLogLine) {
         EXPECT_EQ(log.getEntries()[0].find("SECRET"), std::string::npos);
         EXPECT_EQ(log.getEntries()[0].find('\n'), std::string::npos) << "one line";
     }
-    std::filesystem::remove(secret);
 }
 
 TEST(PropertyListTest, ErrorsNameTheLine) {
@@ -158,8 +161,8 @@ TEST(PropertyListTest, ErrorsNameTheLine) {
 }
 
 TEST(PropertyListTest, FilesThatCannotBeReadLogTheirPath) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "mq-plist-files";
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder temporary;
+    const std::filesystem::path& folder = temporary.path;
     const std::string good = (folder / "good.plist").string();
     std::ofstream(good) << wrapped("<dict><key>k</key><integer>3</integer></dict>");
 
@@ -176,13 +179,12 @@ TEST(PropertyListTest, FilesThatCannotBeReadLogTheirPath) {
         ASSERT_EQ(log.getEntries().size(), 1u);
         EXPECT_NE(log.getEntries()[0].find(path), std::string::npos);
     }
-    std::filesystem::remove_all(folder);
 }
 
 TEST(PropertyListTest, WriterRefusesTextThatXmlCannotHold) {
     using namespace std::string_literals;
     for (const std::string& value : {"\x01"s, "a\0b"s, "\xC0\x80"s, "\xED\xA0\x80"s, "\xF4\x90\x80\x80"s, "\xE2\x82"s, "\xFF"s}) {
-        SCOPED_TRACE(testing::PrintToString(value));
+        SCOPED_TRACE(::testing::PrintToString(value));
         EXPECT_FALSE(isPropertyListText(value));
         EXPECT_FALSE(writePropertyListText(PlistArray{value}));
         PlistDict dict;

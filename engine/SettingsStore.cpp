@@ -1,0 +1,221 @@
+// The settings store: an in-memory map, loaded from and flushed to a property-list file.
+#include "engine/SettingsStore.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <system_error>
+
+#include "engine/EngineLog.h"
+#include "engine/Files.h"
+#include "engine/PlistValue.h"
+#include "engine/PropertyListReader.h"
+#include "engine/PropertyListWriter.h"
+
+namespace engine {
+namespace {
+
+// Keys reach the log line of a refused write; control characters would break the line.
+std::string printable(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    }
+    return out;
+}
+
+// Turns one entry of the file into a value, or explains why it is not one.
+std::optional<SettingsStore::Value> valueFromFile(const PlistValue& value, std::string& why) {
+    switch (value.getKind()) {
+        case PlistValue::Kind::Bool: return *value.asBool();
+        case PlistValue::Kind::String: return *value.asString();
+        case PlistValue::Kind::Integer: {
+            const std::int64_t number = *value.asInteger();
+            if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max()) {
+                why = "integer " + std::to_string(number) + " does not fit 32 bits";
+                return std::nullopt;
+            }
+            return static_cast<std::int32_t>(number);
+        }
+        case PlistValue::Kind::Real: {
+            const double number = *value.asReal();
+            if (std::isfinite(number) && std::fabs(number) > std::numeric_limits<float>::max()) {
+                why = "real " + plistRealText(number) + " does not fit a float";
+                return std::nullopt;
+            }
+            return static_cast<float>(number);
+        }
+        case PlistValue::Kind::Dict:
+        case PlistValue::Kind::Array: break;
+    }
+    why = std::string("a ") + plistKindName(value.getKind()) + " is not a setting";
+    return std::nullopt;
+}
+
+PlistValue valueForFile(const SettingsStore::Value& value) {
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
+    // Widening to double is exact, and the writer's reals read back as the same double.
+    if (const auto* number = std::get_if<float>(&value)) return static_cast<double>(*number);
+    return std::get<std::string>(value);
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(EngineLog& log) : log_(log) {}
+
+void SettingsStore::open(const std::filesystem::path& folder) {
+    values_.clear();
+    file_ = folder / kFileName;
+    load();
+}
+
+void SettingsStore::load() {
+    const std::string path = file_.string();
+    // Leftovers of flushes that a crash cut short; the file itself is always whole.
+    std::error_code ec;
+    const std::string prefix = std::filesystem::path(temporaryPrefixFor(path)).filename().string();
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
+        if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
+    }
+
+    const FileRead file = readWholeFile(path, kMaxPlistBytes);
+    if (file.status == FileRead::Status::Missing) return;
+    std::string why = file.error;
+    if (file.status == FileRead::Status::Read) {
+        const PlistParse parse = parsePropertyList(file.contents);
+        const PlistDict* root = parse.value ? parse.value->asDict() : nullptr;
+        if (!parse.value) {
+            why = parse.error;
+        } else if (!root) {
+            why = std::string("the root is a ") + plistKindName(parse.value->getKind()) + ", not a dict";
+        } else {
+            for (const PlistEntry& entry : *root) {
+                std::optional<Value> value = valueFromFile(entry.value, why);
+                if (!value) {
+                    why = "key \"" + printable(entry.key) + "\": " + why;
+                    break;
+                }
+                values_.emplace(entry.key, std::move(*value));
+            }
+            if (why.empty()) return;
+            values_.clear();
+        }
+    }
+    // Keep the unusable file for a person to look at; the next flush must not overwrite it.
+    std::string aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(aside, ec); ++n) aside = path + ".corrupt-" + std::to_string(n);
+    if (::rename(path.c_str(), aside.c_str()) == 0) {
+        log_.write("settings store: " + path + " is unusable (" + why + "); moved to " + aside + ", starting empty");
+    } else {
+        log_.write("settings store: " + path + " is unusable (" + why + ") and could not be moved aside (" +
+                   std::strerror(errno) + "); starting empty");
+    }
+}
+
+template <class T>
+T SettingsStore::read(std::string_view key, T defaultValue) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+bool SettingsStore::getBool(std::string_view key, bool defaultValue) const { return read(key, defaultValue); }
+std::int32_t SettingsStore::getInt(std::string_view key, std::int32_t defaultValue) const {
+    return read(key, defaultValue);
+}
+float SettingsStore::getFloat(std::string_view key, float defaultValue) const { return read(key, defaultValue); }
+std::string SettingsStore::getString(std::string_view key, std::string_view defaultValue) const {
+    return read(key, std::string(defaultValue));
+}
+
+void SettingsStore::write(std::string_view key, Value value) {
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!isPropertyListText(key) || (text && !isPropertyListText(*text))) {
+        log_.write("settings store: not stored, key \"" + printable(key) + "\" or its text is not XML-safe UTF-8");
+        return;
+    }
+    auto found = values_.find(key);
+    if (found == values_.end()) found = values_.emplace(std::string(key), std::move(value)).first;
+    else found->second = std::move(value);
+    if (observer_) observer_(Event{Event::Kind::Set, found->first, &found->second});
+}
+
+void SettingsStore::setBool(std::string_view key, bool value) { write(key, value); }
+void SettingsStore::setInt(std::string_view key, std::int32_t value) { write(key, value); }
+void SettingsStore::setFloat(std::string_view key, float value) { write(key, value); }
+void SettingsStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
+
+bool SettingsStore::flush() {
+    bool succeeded = true;
+    if (!file_.empty()) {
+        PlistDict root;
+        for (const auto& [key, value] : values_) root.set(key, valueForFile(value));
+        // Every key and text was checked on the way in, so the writer cannot refuse.
+        const std::optional<std::string> text = writePropertyListText(root);
+        const std::string failure = text ? replaceFileDurably(file_.string(), *text) : "a value cannot be written";
+        if (!failure.empty()) {
+            log_.write("settings store: cannot write " + file_.string() + ": " + failure);
+            succeeded = false;
+        }
+    }
+    if (observer_) observer_(Event{Event::Kind::Flush, {}, nullptr, succeeded});
+    return succeeded;
+}
+
+std::string describeSettingsValue(const SettingsStore::Value& value) {
+    if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return std::to_string(*number);
+    if (const auto* number = std::get_if<float>(&value)) {
+        if (std::isnan(*number)) return "nan";
+        if (std::isinf(*number)) return *number > 0 ? "inf" : "-inf";
+        char buffer[32];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, *number);
+        return std::string(buffer, result.ptr);
+    }
+    std::string out = "\"";
+    for (const char c : std::get<std::string>(value)) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escape[8];
+                    std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
+                    out += escape;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+std::filesystem::path resolveSettingsFolder(std::string_view argument, const EnvironmentLookup& lookup) {
+    const auto variable = [&](const char* name) -> std::string {
+        const char* value = lookup(name);
+        return value ? value : "";
+    };
+    if (!argument.empty()) return std::filesystem::path(argument);
+    if (const std::string store = variable("MARBELQUIST_STORE"); !store.empty()) return store;
+    // A relative XDG_DATA_HOME is invalid and ignored.
+    if (const std::string data = variable("XDG_DATA_HOME"); !data.empty() && data.front() == '/')
+        return std::filesystem::path(data) / "marbelquist";
+    std::string home = variable("HOME");
+    if (home.empty()) {
+        if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir) home = user->pw_dir;
+    }
+    return std::filesystem::path(home) / ".local" / "share" / "marbelquist";
+}
+
+}  // namespace engine

@@ -1,0 +1,292 @@
+#include "engine/SettingsStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/EngineLog.h"
+#include "engine/PropertyListReader.h"
+#include "tests/engine/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder per test, removed afterwards.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_FALSE(folder_.empty()); }
+
+    fs::path file() const { return folder_ / SettingsStore::kFileName; }
+    void writeFile(const std::string& contents) const { std::ofstream(file(), std::ios::binary) << contents; }
+    std::vector<std::string> folderNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing::TemporaryFolder temporary_;
+    const fs::path folder_ = temporary_.path;
+    EngineLog log_;
+};
+
+using Bits = std::uint32_t;
+
+TEST_F(SettingsStoreTest, ValuesSurviveARestartExactly) {
+    const std::vector<float> floats = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
+                                       std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
+                                       -std::numeric_limits<float>::infinity(), 16777217.0f, 1e-30f};
+    const std::vector<std::string> texts = {"", "  padded  ", "a&b<c>d", "line\r\nbreaks\r", "naïve 🚗", "item2"};
+    {
+        SettingsStore store(log_);
+        store.open(folder_);
+        store.setBool("on", true);
+        store.setBool("off", false);
+        store.setInt("min", std::numeric_limits<std::int32_t>::min());
+        store.setInt("max", std::numeric_limits<std::int32_t>::max());
+        store.setInt("Key", 1);
+        store.setInt("key", 2);  // keys are case-sensitive
+        store.setBool("", true);  // the empty key is a key
+        for (std::size_t i = 0; i < floats.size(); ++i) store.setFloat("float" + std::to_string(i), floats[i]);
+        for (std::size_t i = 0; i < texts.size(); ++i) store.setString("text" + std::to_string(i), texts[i]);
+        store.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        ASSERT_TRUE(store.flush());
+    }
+    SettingsStore restarted(log_);
+    restarted.open(folder_);
+    EXPECT_TRUE(restarted.getBool("on"));
+    EXPECT_FALSE(restarted.getBool("off", true));
+    EXPECT_EQ(restarted.getInt("min"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(restarted.getInt("max"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(restarted.getInt("Key"), 1);
+    EXPECT_EQ(restarted.getInt("key"), 2);
+    EXPECT_TRUE(restarted.getBool(""));
+    for (std::size_t i = 0; i < floats.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<Bits>(restarted.getFloat("float" + std::to_string(i))), std::bit_cast<Bits>(floats[i]))
+            << floats[i];
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(restarted.getString("text" + std::to_string(i)), texts[i]);
+    EXPECT_TRUE(std::isnan(restarted.getFloat("nan")));
+    EXPECT_TRUE(log_.getEntries().empty());
+}
+
+TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsTheDefault) {
+    SettingsStore store(log_);
+    store.setInt("count", 7);
+    store.setString("name", "x");
+    EXPECT_EQ(store.getInt("absent"), 0);
+    EXPECT_EQ(store.getBool("absent"), false);
+    EXPECT_EQ(store.getFloat("absent"), 0.0f);
+    EXPECT_EQ(store.getString("absent"), "");
+    EXPECT_EQ(store.getInt("absent", -4), -4);
+    EXPECT_EQ(store.getString("absent", "fallback"), "fallback");
+    // No conversion between types: an int is not a bool, a float or a text.
+    EXPECT_EQ(store.getBool("count"), false);
+    EXPECT_EQ(store.getFloat("count"), 0.0f);
+    EXPECT_EQ(store.getString("count"), "");
+    EXPECT_EQ(store.getInt("name"), 0);
+    // A write of another type replaces the value and its type.
+    store.setBool("count", true);
+    EXPECT_EQ(store.getInt("count"), 0);
+    EXPECT_TRUE(store.getBool("count"));
+}
+
+TEST_F(SettingsStoreTest, AMissingFolderIsAnEmptyStoreAndTheFirstFlushMakesAStandardFile) {
+    const fs::path nested = folder_ / "a" / "b";
+    SettingsStore store(log_);
+    store.open(nested);
+    EXPECT_TRUE(store.getValues().empty());
+    store.setInt("TotalDiamond", 25);
+    store.setFloat("Scale_Ratio", 1.0f);
+    ASSERT_TRUE(store.flush());
+    EXPECT_TRUE(log_.getEntries().empty());
+    // Anything that reads property lists sees plain typed values.
+    const std::optional<PlistValue> value = readPropertyListFile((nested / SettingsStore::kFileName).string(), log_);
+    ASSERT_TRUE(value);
+    EXPECT_EQ(value->find("TotalDiamond")->asInteger(), 25);
+    EXPECT_EQ(value->find("Scale_Ratio")->asReal(), 1.0);
+    EXPECT_EQ(fs::directory_iterator(nested)->path().filename(), SettingsStore::kFileName) << "no temporary file left";
+}
+
+TEST_F(SettingsStoreTest, AnUnusableFileIsMovedAsideWithOneLogLine) {
+    const struct {
+        const char* name;
+        std::string contents;
+        const char* reason;
+    } cases[] = {
+        {"empty file", "", "empty"},
+        {"not xml", "\x89PNG garbage", ""},
+        {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1</inte", ""},
+        {"root not a dict", "<plist><array/></plist>", "the root is a array"},
+        {"nested value", "<plist><dict><key>a</key><dict/></dict></plist>", "key \"a\": a dict is not a setting"},
+        {"integer too big", "<plist><dict><key>a</key><integer>2147483648</integer></dict></plist>", "does not fit 32"},
+        {"real too big", "<plist><dict><key>a</key><real>1e39</real></dict></plist>", "does not fit a float"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        writeFile(c.contents);
+        log_.clear();
+        SettingsStore store(log_);
+        store.open(folder_);
+        EXPECT_TRUE(store.getValues().empty());
+        ASSERT_EQ(log_.getEntries().size(), 1u);
+        EXPECT_NE(log_.getEntries()[0].find(c.reason), std::string::npos) << log_.getEntries()[0];
+        EXPECT_NE(log_.getEntries()[0].find("settings.plist.corrupt-1"), std::string::npos) << log_.getEntries()[0];
+        EXPECT_EQ(folderNames(), std::vector<std::string>{"settings.plist.corrupt-1"});
+        std::ifstream aside(folder_ / "settings.plist.corrupt-1", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.contents);
+    }
+    // The game goes on: the next flush writes a good file, and a second bad file does not replace
+    // the first one set aside.
+    SettingsStore store(log_);
+    store.open(folder_);
+    store.setInt("a", 1);
+    ASSERT_TRUE(store.flush());
+    writeFile("junk");
+    store.open(folder_);
+    EXPECT_EQ(folderNames(), (std::vector<std::string>{"settings.plist.corrupt-1", "settings.plist.corrupt-2"}));
+}
+
+TEST_F(SettingsStoreTest, TextThatTheFileCannotHoldIsRefused) {
+    SettingsStore store(log_);
+    store.open(folder_);
+    store.setString("ok", "kept");
+    store.setString("bad", std::string("a\x01z"));
+    store.setBool("\xFF\xFE", true);
+    EXPECT_EQ(log_.getEntries().size(), 2u);
+    EXPECT_EQ(store.getValues().size(), 1u);
+    ASSERT_TRUE(store.flush());
+    SettingsStore restarted(log_);
+    restarted.open(folder_);
+    EXPECT_EQ(restarted.getString("ok"), "kept");
+    EXPECT_EQ(log_.getEntries().size(), 2u);
+}
+
+TEST_F(SettingsStoreTest, AFailedFlushIsReportedAndKeepsTheValues) {
+    const fs::path blocked = folder_ / "not-a-folder";
+    std::ofstream(blocked) << "x";
+    SettingsStore store(log_);
+    store.open(blocked);
+    store.setInt("a", 3);
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(log_.getEntries().size(), 1u);
+    EXPECT_NE(log_.getEntries()[0].find("cannot write"), std::string::npos);
+    EXPECT_EQ(store.getInt("a"), 3);
+}
+
+TEST_F(SettingsStoreTest, TheObserverSeesEveryWriteAndFlush) {
+    SettingsStore store(log_);  // bound to no folder: memory only
+    std::vector<std::string> seen;
+    store.setObserver([&](const SettingsStore::Event& event) {
+        if (event.kind == SettingsStore::Event::Kind::Set)
+            seen.push_back(std::string(event.key) + " = " + describeSettingsValue(*event.value));
+        else
+            seen.push_back(event.succeeded ? "flush" : "flush failed");
+    });
+    store.setInt("n", -3);
+    store.setFloat("f", 0.1f);
+    store.setString("s", "a\"b\n");
+    store.setBool("b", true);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(seen, (std::vector<std::string>{"n = -3", "f = 0.1", "s = \"a\\\"b\\n\"", "b = true", "flush"}));
+    EXPECT_TRUE(store.getFilePath().empty());
+}
+
+// A child flushes in a loop, writing one counter under many keys each time, and is killed at some
+// point of a flush. Whatever the point, the file loads and all keys hold the counter of one flush,
+// at least the last one the child finished.
+TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesOneWholeFlush) {
+    constexpr int kKeys = 40;
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        int acks[2];
+        ASSERT_EQ(::pipe(acks), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(acks[0]);
+            EngineLog log;
+            SettingsStore store(log);
+            store.open(folder_);
+            for (std::int32_t counter = store.getInt("k0") + 1;; ++counter) {
+                for (int k = 0; k < kKeys; ++k) store.setInt("k" + std::to_string(k), counter);
+                store.setString("note", "flush " + std::to_string(counter));
+                if (!store.flush()) ::_exit(1);
+                if (::write(acks[1], &counter, sizeof counter) != sizeof counter) ::_exit(1);
+            }
+        }
+        ::close(acks[1]);
+        // Never leave the child running, whatever fails below.
+        struct Reaper {
+            pid_t pid;
+            ~Reaper() {
+                if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+            }
+        } reaper{child};
+        // Let it finish a few flushes (more each round), then kill it mid-loop.
+        std::int32_t acknowledged = 0;
+        for (int i = 0; i < 3 + round * 7; ++i) ASSERT_EQ(::read(acks[0], &acknowledged, sizeof acknowledged), 4);
+        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        reaper.pid = 0;
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << status;
+        ::close(acks[0]);
+
+        SettingsStore store(log_);
+        store.open(folder_);
+        EXPECT_TRUE(log_.getEntries().empty()) << log_.getEntries().front();
+        const std::int32_t counter = store.getInt("k0");
+        EXPECT_GE(counter, acknowledged);
+        EXPECT_LE(counter, acknowledged + 1);
+        for (int k = 1; k < kKeys; ++k) EXPECT_EQ(store.getInt("k" + std::to_string(k)), counter) << k;
+        EXPECT_EQ(store.getString("note"), "flush " + std::to_string(counter));
+        EXPECT_EQ(folderNames(), std::vector<std::string>{"settings.plist"}) << "temporary files are cleared";
+    }
+}
+
+TEST(SettingsFolderTest, ArgumentThenEnvironmentThenPerUserDefault) {
+    const struct {
+        const char* name;
+        std::string argument;
+        std::map<std::string, std::string> environment;
+        std::string expected;
+    } cases[] = {
+        {"argument wins", "/tmp/arg", {{"MARBELQUIST_STORE", "/env"}, {"HOME", "/home/u"}}, "/tmp/arg"},
+        {"store variable", "", {{"MARBELQUIST_STORE", "rel/dir"}, {"XDG_DATA_HOME", "/xdg"}}, "rel/dir"},
+        {"xdg data home", "", {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/u"}}, "/xdg/marbelquist"},
+        {"relative xdg ignored", "", {{"XDG_DATA_HOME", "xdg"}, {"HOME", "/home/u"}}, "/home/u/.local/share/marbelquist"},
+        {"empty values ignored", "", {{"MARBELQUIST_STORE", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/marbelquist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto lookup = [&](const char* name) -> const char* {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? nullptr : found->second.c_str();
+        };
+        EXPECT_EQ(resolveSettingsFolder(c.argument, lookup), fs::path(c.expected));
+    }
+    // Without HOME the user database gives the home folder.
+    const fs::path fallback = resolveSettingsFolder("", [](const char*) -> const char* { return nullptr; });
+    EXPECT_TRUE(fallback.is_absolute()) << fallback;
+    EXPECT_EQ(fallback.filename(), "marbelquist");
+}
+
+}  // namespace
+}  // namespace engine
