@@ -51,6 +51,10 @@ void Engine::tearDown() {
         pool_->drain();
     }
     pool_->drain();
+    // Listeners of nodes that were never cleaned up (dropped without a clean-up) go now, while
+    // every service still answers.
+    dispatcher_->removeAllListeners();
+    pool_->drain();
 }
 
 void Engine::setDesignSize(Size design) {
@@ -69,6 +73,16 @@ Vec2 Engine::convertSurfaceToWindow(Vec2 surfacePoint) const {
     return {surfacePoint.x * window.width / surfaceSize_.width,
             (surfaceSize_.height - surfacePoint.y) * window.height / surfaceSize_.height};
 }
+
+void Engine::injectViewTouch(TouchPhase phase, Vec2 surfacePoint, int id) {
+    dispatcher_->dispatchTouch(phase, convertSurfaceToWindow(surfacePoint), id);
+}
+
+void Engine::injectDesignTouch(TouchPhase phase, Vec2 designPoint, int id) {
+    dispatcher_->dispatchTouch(phase, designPoint, id);
+}
+
+void Engine::injectKeyReleased(KeyCode key) { dispatcher_->dispatchKeyReleased(key); }
 
 void Engine::runScene(Scene* scene) {
     MQ_ASSERT(running_ == nullptr && pending_ == nullptr, "a first scene runs already");

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/KeyListener.h"
 #include "engine/Ref.h"
+#include "engine/Touch.h"
 
 namespace engine {
 
@@ -78,6 +80,14 @@ public:
 
     /// The visible nodes of the running scene in draw order.
     std::vector<const Node*> drawList() const;
+
+    // Input ---------------------------------------------------------------------------------------
+    /// A touch as the host's view reports it: a surface point in pixels, y down. Delivered at once.
+    void injectViewTouch(TouchPhase phase, Vec2 surfacePoint, int id = 0);
+    /// A touch at a design-space point (y up), delivered at once.
+    void injectDesignTouch(TouchPhase phase, Vec2 designPoint, int id = 0);
+    /// A key released on the device, delivered at once.
+    void injectKeyReleased(KeyCode key);
 
     // Services --------------------------------------------------------------------------------------
     ActionManager& actionManager() { return *actions_; }

@@ -13,6 +13,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Assert.h"
 #include "engine/Engine.h"
+#include "engine/EventDispatcher.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
@@ -21,22 +22,7 @@ namespace {
 
 // Children are visited through a retained copy, so that a callback removing a sibling (or the node
 // itself) cannot pull a child out from under the loop.
-class ChildSnapshot {
-public:
-    explicit ChildSnapshot(const std::vector<Node*>& children) : nodes_(children) {
-        for (Node* n : nodes_) n->retain();
-    }
-    ChildSnapshot(const ChildSnapshot&) = delete;
-    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
-    ~ChildSnapshot() {
-        for (Node* n : nodes_) n->release();
-    }
-    auto begin() const { return nodes_.begin(); }
-    auto end() const { return nodes_.end(); }
-
-private:
-    std::vector<Node*> nodes_;
-};
+using ChildSnapshot = RetainedList<Node>;
 
 }  // namespace
 
@@ -275,21 +261,20 @@ void Node::resumeServices() {
     Engine& engine = Engine::get();
     engine.actionManager().resumeTarget(this);
     engine.scheduler().resumeTarget(this);
-    // Listeners are resumed here too.
+    // Listeners need nothing here: the dispatcher asks the node whether it runs and is paused.
 }
 
 void Node::pauseServices() {
     Engine& engine = Engine::get();
     engine.actionManager().pauseTarget(this);
     engine.scheduler().pauseTarget(this);
-    // Listeners are paused here too.
 }
 
 void Node::dropServices() {
     Engine& engine = Engine::get();
     engine.actionManager().removeAllActionsFromTarget(this);
     engine.scheduler().unscheduleAllForTarget(this);
-    // Listeners are removed here too.
+    engine.eventDispatcher().removeListenersForTarget(this);
 }
 
 // Actions ---------------------------------------------------------------------------------------------

@@ -200,8 +200,8 @@ private:
     void detachChild(std::size_t index, Cleanup cleanup);
     /// Appends this subtree's visible nodes in draw order (before global-z sorting).
     void collectDrawList(std::vector<const Node*>& out) const;
-    // The single place where the services attached to a node (actions, timers, and later the
-    // input listeners) are started, paused and dropped with it.
+    // The single place where the services attached to a node (actions, timers and input
+    // listeners) are started, paused and dropped with it.
     void resumeServices();
     void pauseServices();
     void dropServices();

@@ -66,6 +66,26 @@ private:
     T* object_;
 };
 
+/// A retained copy of a list of objects, so that a loop over it survives callbacks that remove
+/// (or destroy the last other reference to) any of them.
+template <class T>
+class RetainedList {
+public:
+    explicit RetainedList(std::vector<T*> objects) : objects_(std::move(objects)) {
+        for (T* object : objects_) object->retain();
+    }
+    RetainedList(const RetainedList&) = delete;
+    RetainedList& operator=(const RetainedList&) = delete;
+    ~RetainedList() {
+        for (T* object : objects_) object->release();
+    }
+    auto begin() const { return objects_.begin(); }
+    auto end() const { return objects_.end(); }
+
+private:
+    std::vector<T*> objects_;
+};
+
 /// Makes an object, runs its set-up `init(args...)` and hands it to the release pool; on a failed
 /// set-up the object is destroyed and null returned.
 template <class T, class... Args>

@@ -1,0 +1,8 @@
+// The base of the input listeners.
+#include "engine/EventListener.h"
+
+namespace engine {
+
+EventListener::~EventListener() = default;
+
+}  // namespace engine
