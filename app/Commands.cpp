@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Transcript.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
@@ -45,6 +46,8 @@ int runMainJob(const RunOptions& options) {
     Transcript transcript(std::cout);
     engine::Engine& engine = engine::Engine::get();
     engine.setSceneChangeHook([&](engine::Scene& scene) { transcript.line("scene", describeScene(scene)); });
+    engine.audio().setCallHook(
+        [&](const engine::AudioCall& call) { transcript.line(call.transcriptKind(), call.describe()); });
     engine.runScene(engine::Scene::create());
     const auto frames = std::llround(options.seconds / engine.getAnimationInterval());
     for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(engine.getAnimationInterval()));

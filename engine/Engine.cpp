@@ -6,6 +6,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/Assert.h"
+#include "engine/Audio.h"
 #include "engine/EventDispatcher.h"
 #include "engine/JavaMethods.h"
 #include "engine/Node.h"
@@ -34,7 +35,10 @@ Engine::Engine()
       scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
-      java_(std::make_unique<JavaMethods>()) {}
+      java_(std::make_unique<JavaMethods>()),
+      audio_(std::make_unique<Audio>()) {
+    setAssetFolder(MQ_DEFAULT_ASSET_DIR);
+}
 
 Engine::~Engine() { tearDown(); }
 
@@ -55,6 +59,16 @@ void Engine::tearDown() {
     // every service still answers.
     dispatcher_->removeAllListeners();
     pool_->drain();
+}
+
+void Engine::setAssetFolder(std::string folder) {
+    assetFolder_ = std::move(folder);
+    audio_->setManifestFile(assetPath(SoundManifest::kFileName));
+}
+
+std::string Engine::assetPath(const std::string& name) const {
+    if (name.starts_with('/') || assetFolder_.empty()) return name;
+    return assetFolder_ + (assetFolder_.ends_with('/') ? "" : "/") + name;
 }
 
 void Engine::setDesignSize(Size design) {
@@ -142,6 +156,8 @@ void Engine::step(float dt) {
     MQ_ASSERT(!inFrame_, "a frame stepped from inside a frame");
     inFrame_ = true;
     clock_ += dt;
+    // Sounds play on in real time whether or not the game's updates are paused.
+    audio_->advance(dt);
     if (!paused_) {
         actions_->update(dt);
         scheduler_->update(dt);

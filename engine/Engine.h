@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 class ActionManager;
+class Audio;
 class EventDispatcher;
 class JavaMethods;
 class Node;
@@ -96,6 +98,15 @@ public:
     ReleasePool& releasePool() { return *pool_; }
     /// Static Java methods, through the backend the host installs (none: every class is missing).
     JavaMethods& javaMethods() { return *java_; }
+    /// Music and sound effects: a record of what plays.
+    Audio& audio() { return *audio_; }
+
+    // Assets ----------------------------------------------------------------------------------------
+    /// The folder that asset names are looked up in (the build's asset set unless set).
+    void setAssetFolder(std::string folder);
+    const std::string& getAssetFolder() const { return assetFolder_; }
+    /// The path of an asset file: the name itself when absolute, else inside the asset folder.
+    std::string assetPath(const std::string& name) const;
 
 private:
     Engine();
@@ -110,6 +121,8 @@ private:
     std::unique_ptr<ActionManager> actions_;
     std::unique_ptr<EventDispatcher> dispatcher_;
     std::unique_ptr<JavaMethods> java_;
+    std::unique_ptr<Audio> audio_;
+    std::string assetFolder_;
 
     Size surfaceSize_{640, 1136};
     Size designSize_;
