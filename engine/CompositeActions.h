@@ -1,0 +1,159 @@
+// Timed actions built from other actions: delay, sequence, spawn, repeat, repeat forever and the
+// eased wrapper. Containers retain their children and pass time on in double precision.
+#pragma once
+
+#include "engine/Easing.h"
+#include "engine/TimedAction.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// Does nothing for a while.
+class Delay : public TimedAction {
+public:
+    static Delay* create(float duration);
+    TimedAction* clone() const override;
+
+protected:
+    explicit Delay(double duration) : TimedAction(duration) {}
+};
+
+/// Base of the containers: owns a list of retained children.
+class CompositeAction : public TimedAction {
+public:
+    ~CompositeAction() override;
+    CompositeAction(const CompositeAction&) = delete;
+    CompositeAction& operator=(const CompositeAction&) = delete;
+
+    void update(float t) override;
+
+protected:
+    CompositeAction(std::vector<TimedAction*> children, double duration);
+    /// Deep copies of the children, for clone().
+    std::vector<TimedAction*> cloneChildren() const;
+
+    std::vector<TimedAction*> children_;
+};
+
+/// Runs its children one after another. Instant children run within the step that reaches them;
+/// a child's stop runs when the sequence moves past it, the last child's when the sequence
+/// stops. Eased progress may go below 0, above 1 and backwards: children passed are rewound.
+class Sequence : public CompositeAction {
+public:
+    /// An empty list gives an instant action that does nothing.
+    static Sequence* create(std::vector<TimedAction*> actions);
+    template <class... Actions>
+    static Sequence* create(TimedAction* first, Actions*... rest) {
+        return create(std::vector<TimedAction*>{first, rest...});
+    }
+
+    void startWithTarget(Node* target) override;
+    void updateExact(double t) override;
+    void stop() override;
+    TimedAction* clone() const override;
+
+protected:
+    explicit Sequence(std::vector<TimedAction*> actions);
+
+private:
+    enum class State : uint8_t { Idle, Open, Finished, Stopped };
+
+    void open(size_t index, double local);
+    void finish(size_t index);
+    void rewind(size_t index);
+    double localTime(size_t index, double elapsed) const;
+
+    std::vector<double> ends_;  // end time of each child, seconds from the sequence's start
+    std::vector<State> states_;
+    size_t current_ = 0;
+};
+
+/// Runs its children together, advancing them in the order given; lasts as long as the longest.
+class Spawn : public CompositeAction {
+public:
+    static Spawn* create(std::vector<TimedAction*> actions);
+    template <class... Actions>
+    static Spawn* create(TimedAction* first, Actions*... rest) {
+        return create(std::vector<TimedAction*>{first, rest...});
+    }
+
+    ~Spawn() override;
+    void startWithTarget(Node* target) override;
+    void updateExact(double t) override;
+    void stop() override;
+    TimedAction* clone() const override;
+
+protected:
+    explicit Spawn(std::vector<TimedAction*> actions);
+
+private:
+    // Each child padded with a delay to the full length, so the sequence rules apply.
+    std::vector<TimedAction*> lanes_;
+};
+
+/// Runs its child a number of times; at each iteration's end the child gets its final update and
+/// stop, then starts again. The last iteration's stop runs when the repeat stops.
+class Repeat : public CompositeAction {
+public:
+    static Repeat* create(TimedAction* action, uint32_t times);
+
+    void startWithTarget(Node* target) override;
+    void updateExact(double t) override;
+    void stop() override;
+    TimedAction* clone() const override;
+
+    /// Iterations whose end has been reached so far.
+    uint64_t getCompletedIterations() const { return completed_; }
+
+protected:
+    Repeat(TimedAction* action, uint64_t times, double duration);
+    /// Moves the child to `elapsed` seconds into the repetition.
+    void advanceTo(double elapsed, bool atEnd);
+
+    uint64_t times_;
+    uint64_t completed_ = 0;
+    bool childRunning_ = false;
+};
+
+/// Runs its child again and again until removed; never done, so its stop never runs.
+class RepeatForever : public Repeat {
+public:
+    /// The child must take time.
+    static RepeatForever* create(TimedAction* action);
+
+    void startWithTarget(Node* target) override;
+    void step(float dt) override;
+    bool isDone() const override { return false; }
+    TimedAction* clone() const override;
+
+protected:
+    explicit RepeatForever(TimedAction* action);
+
+private:
+    double elapsedForever_ = 0.0;
+};
+
+/// Runs its child with eased progress.
+class Eased : public CompositeAction {
+public:
+    static Eased* create(Easing easing, TimedAction* action);
+    /// Ease-out with a rate: progress t becomes t raised to 1 / rate (rate > 0).
+    static Eased* createOut(float rate, TimedAction* action);
+
+    void startWithTarget(Node* target) override;
+    void updateExact(double t) override;
+    void stop() override;
+    TimedAction* clone() const override;
+
+protected:
+    Eased(Easing easing, double rate, TimedAction* action);
+
+private:
+    Easing easing_;
+    double rate_;
+};
+
+}  // namespace engine

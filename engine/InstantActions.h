@@ -1,0 +1,63 @@
+// Timed actions that take no time: they act once, on their first update.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/TimedAction.h"
+
+#include <functional>
+
+namespace engine {
+
+/// Calls a function once. The function may stop or add actions, or remove the node.
+class Callback : public TimedAction {
+public:
+    static Callback* create(std::function<void()> function);
+    void update(float t) override;
+    TimedAction* clone() const override;
+
+protected:
+    explicit Callback(std::function<void()> function) : function_(std::move(function)) {}
+
+private:
+    std::function<void()> function_;
+};
+
+/// Makes the node visible.
+class Show : public TimedAction {
+public:
+    static Show* create();
+    void update(float t) override;
+    TimedAction* clone() const override;
+};
+
+/// Makes the node invisible.
+class Hide : public TimedAction {
+public:
+    static Hide* create();
+    void update(float t) override;
+    TimedAction* clone() const override;
+};
+
+/// Puts the node at a position.
+class Place : public TimedAction {
+public:
+    static Place* create(Vec2 position);
+    void update(float t) override;
+    TimedAction* clone() const override;
+
+protected:
+    explicit Place(Vec2 position) : position_(position) {}
+
+private:
+    Vec2 position_;
+};
+
+/// Removes the node from its parent, with clean-up (its actions and timers end).
+class RemoveSelf : public TimedAction {
+public:
+    static RemoveSelf* create();
+    void update(float t) override;
+    TimedAction* clone() const override;
+};
+
+}  // namespace engine
