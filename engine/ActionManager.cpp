@@ -5,10 +5,10 @@
 // destructor calls back in to drop its actions).
 #include "engine/ActionManager.h"
 
+#include "engine/Assert.h"
 #include "engine/Node.h"
 #include "engine/TimedAction.h"
 
-#include <cassert>
 
 namespace engine {
 
@@ -38,7 +38,7 @@ const ActionManager::Entry* ActionManager::find(const Node* target) const {
 }
 
 void ActionManager::addAction(TimedAction* action, Node* target, bool paused) {
-    assert(action && target);
+    MQ_ASSERT(action && target, "an action runs on a node");
     auto it = index_.find(target);
     if (it == index_.end()) {
         Entry entry;
@@ -48,11 +48,9 @@ void ActionManager::addAction(TimedAction* action, Node* target, bool paused) {
         it = index_.emplace(target, std::prev(entries_.end())).first;
     }
     Entry& entry = *it->second;
-#ifndef NDEBUG
     for (const Slot& slot : entry.slots) {
-        assert(slot.action != action && "the action is already running");
+        MQ_ASSERT(slot.action != action, "the action is already running");
     }
-#endif
     action->retain();
     entry.slots.push_back({action, inPass_});
     ++entry.live;
@@ -178,7 +176,7 @@ void ActionManager::resumeTarget(Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    assert(!inPass_ && "the action pass does not nest");
+    MQ_ASSERT(!inPass_, "the action pass does not nest");
     if (entries_.empty()) {
         return;
     }

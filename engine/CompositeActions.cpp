@@ -2,8 +2,9 @@
 // boundaries between children land on the same frames as a lone action of that length would.
 #include "engine/CompositeActions.h"
 
+#include "engine/Assert.h"
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -16,6 +17,12 @@ double longest(const std::vector<TimedAction*>& actions) {
         d = std::max(d, a->getDuration());
     }
     return d;
+}
+
+TimedAction* copyOf(const TimedAction* action) {
+    TimedAction* copy = action->clone();
+    MQ_ASSERT(copy, "this child cannot be copied");
+    return copy;
 }
 
 }  // namespace
@@ -31,9 +38,9 @@ TimedAction* Delay::clone() const { return autoreleased(new Delay(getDuration())
 CompositeAction::CompositeAction(std::vector<TimedAction*> children, double duration)
     : TimedAction(duration), children_(std::move(children)) {
     for (TimedAction* child : children_) {
-        assert(child && "a container needs real children");
+        MQ_ASSERT(child, "a container needs real children");
         // A never-ending child would stall everything after it.
-        assert(std::isfinite(child->getDuration()) && "repeat-forever cannot be contained");
+        MQ_ASSERT(std::isfinite(child->getDuration()), "repeat-forever cannot be contained");
         child->retain();
     }
 }
@@ -50,9 +57,7 @@ std::vector<TimedAction*> CompositeAction::cloneChildren() const {
     std::vector<TimedAction*> copies;
     copies.reserve(children_.size());
     for (const TimedAction* child : children_) {
-        TimedAction* copy = child->clone();
-        assert(copy && "this child cannot be copied");
-        copies.push_back(copy);
+        copies.push_back(copyOf(child));
     }
     return copies;
 }
@@ -85,7 +90,12 @@ double Sequence::localTime(size_t index, double elapsed) const {
     if (length <= 0.0 || std::abs(elapsed - ends_[index]) <= kActionTimeTolerance) {
         return 1.0;
     }
-    const double local = (elapsed - (ends_[index] - length)) / length;
+    const double begin = ends_[index] - length;
+    // A child reached on a frame starts there exactly, showing what the one before it left.
+    if (std::abs(elapsed - begin) <= kActionTimeTolerance) {
+        return 0.0;
+    }
+    const double local = (elapsed - begin) / length;
     // Only the first child sees time before its start (an easing that dips below 0).
     return index > 0 ? std::max(local, 0.0) : local;
 }
@@ -223,7 +233,7 @@ TimedAction* Spawn::clone() const { return create(cloneChildren()); }
 // --- Repeat
 
 Repeat* Repeat::create(TimedAction* action, uint32_t times) {
-    assert(action);
+    MQ_ASSERT(action, "null action");
     return autoreleased(new Repeat(action, times, action->getDuration() * times));
 }
 
@@ -258,8 +268,12 @@ void Repeat::advanceTo(double elapsed, bool atEnd) {
         child->stop();
         child->startWithTarget(getTarget());
     }
-    const double local = (elapsed - static_cast<double>(completed_) * length) / length;
-    child->updateExact(completed_ > 0 ? std::max(local, 0.0) : local);
+    const double into = elapsed - static_cast<double>(completed_) * length;
+    if (std::abs(into) <= kActionTimeTolerance) {
+        child->updateExact(0.0);
+    } else {
+        child->updateExact(completed_ > 0 ? std::max(into / length, 0.0) : into / length);
+    }
 }
 
 void Repeat::updateExact(double t) { advanceTo(t * getDuration(), t >= 1.0); }
@@ -272,15 +286,14 @@ void Repeat::stop() {
 }
 
 TimedAction* Repeat::clone() const {
-    TimedAction* copy = children_[0]->clone();
-    assert(copy && "this child cannot be copied");
+    TimedAction* copy = copyOf(children_[0]);
     return autoreleased(new Repeat(copy, times_, getDuration()));
 }
 
 // --- RepeatForever
 
 RepeatForever* RepeatForever::create(TimedAction* action) {
-    assert(action && action->getDuration() > 0.0 && "an instant action cannot repeat forever");
+    MQ_ASSERT(action && action->getDuration() > 0.0, "an instant action cannot repeat forever");
     return autoreleased(new RepeatForever(action));
 }
 
@@ -298,8 +311,7 @@ void RepeatForever::step(float dt) {
 }
 
 TimedAction* RepeatForever::clone() const {
-    TimedAction* copy = children_[0]->clone();
-    assert(copy && "this child cannot be copied");
+    TimedAction* copy = copyOf(children_[0]);
     return create(copy);
 }
 
@@ -315,7 +327,7 @@ Eased* Eased::createOut(float rate, TimedAction* action) {
 
 Eased::Eased(Easing easing, double rate, TimedAction* action)
     : CompositeAction({action}, action->getDuration()), easing_(easing), rate_(rate) {
-    assert(rate > 0.0 && "an ease-out rate must be positive");
+    MQ_ASSERT(rate > 0.0, "an ease-out rate must be positive");
 }
 
 void Eased::startWithTarget(Node* target) {
@@ -328,8 +340,7 @@ void Eased::updateExact(double t) { children_[0]->updateExact(ease(easing_, t, r
 void Eased::stop() { children_[0]->stop(); }
 
 TimedAction* Eased::clone() const {
-    TimedAction* copy = children_[0]->clone();
-    assert(copy && "this child cannot be copied");
+    TimedAction* copy = copyOf(children_[0]);
     return autoreleased(new Eased(easing_, rate_, copy));
 }
 

@@ -1,7 +1,8 @@
 // The easing curves.
 #include "engine/Easing.h"
 
-#include <cassert>
+#include "engine/Assert.h"
+
 #include <cmath>
 
 namespace engine {
@@ -57,7 +58,7 @@ double curve(Easing easing, double t, double rate) {
 }  // namespace
 
 double ease(Easing easing, double t, double rate) {
-    assert(rate > 0.0 && "an ease-out rate must be positive");
+    MQ_ASSERT(rate > 0.0, "an ease-out rate must be positive");
     // The formulas only come close at the ends; callers rely on landing exactly.
     if (t == 0.0 || t == 1.0) {
         return t;

@@ -2,14 +2,15 @@
 // duration with a small tolerance.
 #include "engine/TimedAction.h"
 
-#include <cassert>
+#include "engine/Assert.h"
+
 
 namespace engine {
 
 TimedAction::TimedAction(double duration) { setDuration(duration); }
 
 void TimedAction::setDuration(double duration) {
-    assert(duration >= 0.0 && "a timed action cannot last a negative time");
+    MQ_ASSERT(duration >= 0.0, "a timed action cannot last a negative time");
     duration_ = duration;
 }
 
