@@ -19,6 +19,11 @@ double longest(const std::vector<TimedAction*>& actions) {
     return d;
 }
 
+double durationOf(const TimedAction* action) {
+    MQ_ASSERT(action, "null action");
+    return action->getDuration();
+}
+
 TimedAction* copyOf(const TimedAction* action) {
     TimedAction* copy = action->clone();
     MQ_ASSERT(copy, "this child cannot be copied");
@@ -233,8 +238,7 @@ TimedAction* Spawn::clone() const { return create(cloneChildren()); }
 // --- Repeat
 
 Repeat* Repeat::create(TimedAction* action, uint32_t times) {
-    MQ_ASSERT(action, "null action");
-    return autoreleased(new Repeat(action, times, action->getDuration() * times));
+    return autoreleased(new Repeat(action, times, durationOf(action) * times));
 }
 
 Repeat::Repeat(TimedAction* action, uint64_t times, double duration)
@@ -293,7 +297,7 @@ TimedAction* Repeat::clone() const {
 // --- RepeatForever
 
 RepeatForever* RepeatForever::create(TimedAction* action) {
-    MQ_ASSERT(action && action->getDuration() > 0.0, "an instant action cannot repeat forever");
+    MQ_ASSERT(durationOf(action) > 0.0, "an instant action cannot repeat forever");
     return autoreleased(new RepeatForever(action));
 }
 
@@ -326,7 +330,7 @@ Eased* Eased::createOut(float rate, TimedAction* action) {
 }
 
 Eased::Eased(Easing easing, double rate, TimedAction* action)
-    : CompositeAction({action}, action->getDuration()), easing_(easing), rate_(rate) {
+    : CompositeAction({action}, durationOf(action)), easing_(easing), rate_(rate) {
     MQ_ASSERT(rate > 0.0, "an ease-out rate must be positive");
 }
 

@@ -223,5 +223,11 @@ TEST_F(ActionKindsTest, EasedShakesAndTiltsReturnBitExactlyHome) {
     }
 }
 
+TEST_F(ActionKindsTest, NegativeDurationsAndEndlessChildrenAreProgrammerErrors) {
+    EXPECT_DEATH(MoveBy::create(-0.1f, {1, 0}), "negative");
+    EXPECT_DEATH(Sequence::create(RepeatForever::create(Delay::create(1))), "repeat-forever");
+    EXPECT_DEATH(RepeatForever::create(Show::create()), "instant");
+}
+
 }  // namespace
 }  // namespace engine
