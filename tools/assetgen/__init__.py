@@ -1,0 +1,1 @@
+"""Our own generator of the game's asset set: pictures, atlases, particles, sounds, dictionary."""
