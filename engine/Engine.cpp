@@ -7,6 +7,7 @@
 #include "engine/ActionManager.h"
 #include "engine/Assert.h"
 #include "engine/Audio.h"
+#include "engine/EngineLog.h"
 #include "engine/EventDispatcher.h"
 #include "engine/JavaMethods.h"
 #include "engine/Node.h"
@@ -31,12 +32,14 @@ void Engine::reset() {
 }
 
 Engine::Engine()
-    : pool_(std::make_unique<ReleasePool>()),
+    : log_(std::make_unique<EngineLog>()),
+      pool_(std::make_unique<ReleasePool>()),
       scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       java_(std::make_unique<JavaMethods>()),
       audio_(std::make_unique<Audio>()) {
+    audio_->setLogSink([this](const std::string& line) { log_->write(line); });
     setAssetFolder(MQ_DEFAULT_ASSET_DIR);
 }
 

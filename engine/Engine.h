@@ -16,6 +16,7 @@ namespace engine {
 
 class ActionManager;
 class Audio;
+class EngineLog;
 class EventDispatcher;
 class JavaMethods;
 class Node;
@@ -98,6 +99,8 @@ public:
     ReleasePool& releasePool() { return *pool_; }
     /// Static Java methods, through the backend the host installs (none: every class is missing).
     JavaMethods& javaMethods() { return *java_; }
+    /// The engine's own log, kept for tests.
+    EngineLog& log() { return *log_; }
     /// Music and sound effects: a record of what plays.
     Audio& audio() { return *audio_; }
 
@@ -116,6 +119,7 @@ private:
     void tearDown();
 
     // Services are made in the constructor and outlive the scenes; tearDown() empties them first.
+    std::unique_ptr<EngineLog> log_;
     std::unique_ptr<ReleasePool> pool_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/Scene.h"
 
 namespace engine::testing {
 
@@ -19,6 +20,19 @@ protected:
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine().step(kStep);
     }
+};
+
+/// An engine with an empty scene already running, for tests that add nodes to it.
+class RunningSceneTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = Scene::create();
+        engine().runScene(scene);
+        frames(1);
+    }
+
+    Scene* scene = nullptr;
 };
 
 }  // namespace engine::testing

@@ -1,0 +1,112 @@
+// The particle system's emission and lifetimes in virtual time.
+#include "engine/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/PropertyListReader.h"
+
+namespace engine {
+namespace {
+// Emission and deaths fall on the frame whose step reaches them, not one late through rounding.
+constexpr double kTimeTolerance = 1e-6;
+}  // namespace
+
+ParticleSystem* ParticleSystem::create(const std::string& definitionFile) {
+    return make<ParticleSystem>(definitionFile);
+}
+
+ParticleSystem* ParticleSystem::create(const ParticleDefinition& definition) {
+    return make<ParticleSystem>(definition);
+}
+
+bool ParticleSystem::init(const std::string& definitionFile) {
+    Engine& engine = Engine::get();
+    const std::optional<PlistValue> root = readPropertyListFile(engine.assetPath(definitionFile), engine.log());
+    if (!root) return false;  // the reader wrote the log line
+    std::string error;
+    const std::optional<ParticleDefinition> definition = ParticleDefinition::fromPropertyList(*root, error);
+    if (!definition) {
+        engine.log().write("particle definition " + definitionFile + ": " + error);
+        return false;
+    }
+    return init(*definition);
+}
+
+bool ParticleSystem::init(const ParticleDefinition& definition) {
+    definition_ = definition;
+    positionType_ = definition.positionType;
+    return true;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    // Clean-up drops the per-frame update; a system added again after one must still run.
+    scheduleUpdate();
+}
+
+void ParticleSystem::stopSystem() {
+    active_ = false;
+    emitCounter_ = 0.0;
+}
+
+void ParticleSystem::resetSystem() {
+    particles_.clear();
+    active_ = true;
+    elapsed_ = 0.0;
+    emitCounter_ = 0.0;
+}
+
+double ParticleSystem::randomMinus1To1() {
+    return static_cast<double>(random_()) / static_cast<double>(std::mt19937::max()) * 2.0 - 1.0;
+}
+
+Vec2 ParticleSystem::getParticleWorldPosition(const Particle& particle) const {
+    return positionType_ == ParticlePositionType::Free ? particle.position : convertToWorldSpace(particle.position);
+}
+
+void ParticleSystem::emit() {
+    const ParticleDefinition& d = definition_;
+    Particle p;
+    const Vec2 offset(static_cast<float>(d.sourceVariance.x * randomMinus1To1()),
+                      static_cast<float>(d.sourceVariance.y * randomMinus1To1()));
+    p.position = positionType_ == ParticlePositionType::Free ? convertToWorldSpace(Vec2()) + offset : offset;
+    const double radians = (d.angle + d.angleVariance * randomMinus1To1()) * std::numbers::pi / 180.0;
+    const double speed = d.speed + d.speedVariance * randomMinus1To1();
+    p.velocity = Vec2(static_cast<float>(std::cos(radians) * speed), static_cast<float>(std::sin(radians) * speed));
+    p.life = std::max(0.0, d.life + d.lifeVariance * randomMinus1To1());
+    particles_.push_back(p);
+}
+
+void ParticleSystem::update(float dt) {
+    RetainScope<Node> keep(this);  // auto-remove may drop the parent's reference below
+    const ParticleDefinition& d = definition_;
+
+    for (Particle& p : particles_) {
+        p.age += dt;
+        p.velocity = p.velocity + d.gravity * dt;
+        p.position = p.position + p.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life - kTimeTolerance; });
+
+    if (active_) {
+        if (d.emissionRate > 0) {
+            const double interval = 1.0 / d.emissionRate;
+            if (particles_.size() < static_cast<std::size_t>(d.maxParticles)) emitCounter_ += dt;
+            while (particles_.size() < static_cast<std::size_t>(d.maxParticles) &&
+                   emitCounter_ >= interval - kTimeTolerance) {
+                emit();
+                emitCounter_ -= interval;
+            }
+        }
+        elapsed_ += dt;
+        if (d.duration != ParticleDefinition::kEmitForever && elapsed_ >= d.duration - kTimeTolerance) stopSystem();
+    }
+
+    if (!active_ && particles_.empty() && autoRemove_ && getParent() != nullptr) removeFromParent();
+}
+
+}  // namespace engine
