@@ -91,17 +91,21 @@ public:
     Rect getBoundingBox() const;
 
     // Appearance ----------------------------------------------------------------------------------
+    /// An invisible node is not drawn, nor is anything below it.
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
     /// Opacity 0-255.
     virtual void setOpacity(std::uint8_t opacity) { opacity_ = opacity; }
     std::uint8_t getOpacity() const { return opacity_; }
+    /// The tint, white by default.
     virtual void setColour(Colour3B colour) { colour_ = colour; }
     Colour3B getColour() const { return colour_; }
 
     // Identity ------------------------------------------------------------------------------------
+    /// Any 32-bit value; -1 when unset.
     void setTag(int tag) { tag_ = tag; }
     int getTag() const { return tag_; }
+    /// Case-sensitive; empty when unset.
     void setName(const std::string& name) { name_ = name; }
     const std::string& getName() const { return name_; }
 
@@ -117,6 +121,7 @@ public:
     void removeChildByTag(int tag, Cleanup cleanup = Cleanup::Yes);
     /// Removes the first child with the name, if any.
     void removeChildByName(const std::string& name, Cleanup cleanup = Cleanup::Yes);
+    /// Removes every child, first to last.
     void removeAllChildren(Cleanup cleanup = Cleanup::Yes);
     /// Removes this node from its parent; nothing when it has none.
     void removeFromParent(Cleanup cleanup = Cleanup::Yes);
@@ -148,6 +153,7 @@ public:
     virtual void onExit();
     /// Stops actions and removes timers and listeners for good; recursive.
     virtual void cleanup();
+    /// True between entering and exiting.
     bool isRunning() const { return running_; }
     /// Pauses this node's own actions, timers and listeners (not its children's).
     void pause();
@@ -158,6 +164,7 @@ public:
     // Actions -------------------------------------------------------------------------------------
     /// Runs an action on this node (the engine's action manager retains it). Returns the action.
     TimedAction* runAction(TimedAction* action);
+    /// Removes every action of this node; their stop does not run.
     void stopAllActions();
     void stopAction(TimedAction* action);
     void stopActionByTag(int tag);
@@ -181,6 +188,7 @@ public:
     void schedule(TimerCallback callback, float interval, const std::string& key);
     /// Cancels the timer with the key, also from inside its own callback.
     void unschedule(const std::string& key);
+    /// Cancels the per-frame update and every timer of this node.
     void unscheduleAllCallbacks();
     bool isScheduled(const std::string& key) const;
 

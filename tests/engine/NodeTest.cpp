@@ -6,6 +6,7 @@
 
 #include "EngineFixture.h"
 #include "engine/Layer.h"
+#include "engine/PropertyActions.h"
 #include "engine/Scene.h"
 
 namespace engine {
@@ -141,6 +142,35 @@ TEST_F(NodeTest, DrawOrderPutsNegativeZBeforeTheParentAndHigherGlobalZLast) {
     engine().runScene(scene);
     frames(1);
     EXPECT_EQ(engine().drawList(), (std::vector<const Node*>{back, scene, front, late, overlay}));
+}
+
+TEST_F(NodeTest, ExitPausesASubtreesActionsAndTimersAndCleanupDropsThem) {
+    Scene* scene = Scene::create();
+    engine().runScene(scene);
+    frames(1);
+    Node* parent = Node::create();
+    Node* child = Node::create();
+    parent->addChild(child);
+    scene->addChild(parent);
+    RetainScope<Node> keep(parent);
+    int runs = 0;
+    child->runAction(MoveBy::create(1.0f, {60, 0}));
+    child->schedule([&](float) { ++runs; }, 0, "tick");
+    frames(30);
+    EXPECT_FLOAT_EQ(child->getPositionX(), 30);
+    parent->removeFromParent(Cleanup::No);
+    EXPECT_FALSE(child->isRunning());
+    frames(30);
+    EXPECT_FLOAT_EQ(child->getPositionX(), 30);
+    EXPECT_EQ(runs, 30);
+    scene->addChild(parent);
+    frames(30);
+    EXPECT_EQ(child->getPositionX(), 60.0f);
+    EXPECT_EQ(runs, 60);
+    child->runAction(MoveBy::create(1.0f, {60, 0}));
+    parent->removeFromParent(Cleanup::Yes);
+    EXPECT_EQ(child->getNumberOfRunningActions(), 0u);
+    EXPECT_FALSE(child->isScheduled("tick"));
 }
 
 TEST_F(NodeTest, RunTimeTypeTellsClassesApart) {
