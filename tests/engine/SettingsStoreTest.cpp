@@ -247,6 +247,8 @@ TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesOneWholeFlush) {
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         reaper.pid = 0;
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped on its own: " << status;
+        // The child runs ahead of our reads: the last flush it finished is the last ack in the pipe.
+        for (std::int32_t later = 0; ::read(acks[0], &later, sizeof later) == sizeof later;) acknowledged = later;
         ::close(acks[0]);
 
         SettingsStore store(log_);
