@@ -1,4 +1,4 @@
-// The engine log's recording and printf-style formatting.
+// The engine log's printf-style entry.
 #include "engine/EngineLog.h"
 
 #include <cstdarg>
@@ -7,17 +7,12 @@
 
 namespace engine {
 
-void EngineLog::write(std::string_view text) {
-    entries_.emplace_back(text);
-    if (sink_) sink_(entries_.back());
-}
-
 void EngineLog::writef(const char* format, ...) {
     va_list args;
     va_start(args, format);
     std::string text = formatv(format, args);
     va_end(args);
-    write(text);
+    record(std::move(text));
 }
 
 }  // namespace engine
