@@ -10,12 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Loop.h"
 #include "engine/SoundManifest.h"
 
 namespace engine {
-
-/// Whether a sound starts again when it reaches its end.
-enum class Loop { No, Yes };
 
 /// Identifies one played effect. 0 is never handed out: it stands for "nothing plays".
 using EffectId = std::uint32_t;

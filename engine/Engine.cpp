@@ -14,6 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
 #include "engine/Scheduler.h"
+#include "engine/SkeletonDataCache.h"
 
 namespace engine {
 namespace {
@@ -38,7 +39,8 @@ Engine::Engine()
       actions_(std::make_unique<ActionManager>()),
       dispatcher_(std::make_unique<EventDispatcher>()),
       java_(std::make_unique<JavaMethods>()),
-      audio_(std::make_unique<Audio>()) {
+      audio_(std::make_unique<Audio>()),
+      skeletons_(std::make_unique<SkeletonDataCache>()) {
     audio_->setLogSink([this](const std::string& line) { log_->write(line); });
     setAssetFolder(MQ_DEFAULT_ASSET_DIR);
 }

@@ -22,6 +22,7 @@ class JavaMethods;
 class Node;
 class Scene;
 class Scheduler;
+class SkeletonDataCache;
 
 /// The headless engine. Time moves only by the steps it is given. Game code reaches it through
 /// get(); tests start every case from a fresh one with reset().
@@ -103,6 +104,8 @@ public:
     EngineLog& log() { return *log_; }
     /// Music and sound effects: a record of what plays.
     Audio& audio() { return *audio_; }
+    /// Skeleton data read so far, by file name.
+    SkeletonDataCache& skeletonDataCache() { return *skeletons_; }
 
     // Assets ----------------------------------------------------------------------------------------
     /// The folder that asset names are looked up in (the build's asset set unless set).
@@ -126,6 +129,7 @@ private:
     std::unique_ptr<EventDispatcher> dispatcher_;
     std::unique_ptr<JavaMethods> java_;
     std::unique_ptr<Audio> audio_;
+    std::unique_ptr<SkeletonDataCache> skeletons_;
     std::string assetFolder_;
 
     Size surfaceSize_{640, 1136};
