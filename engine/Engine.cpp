@@ -9,12 +9,15 @@
 #include "engine/Audio.h"
 #include "engine/EngineLog.h"
 #include "engine/EventDispatcher.h"
+#include "engine/FontCache.h"
 #include "engine/JavaMethods.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
 #include "engine/Scheduler.h"
 #include "engine/SkeletonDataCache.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 
 namespace engine {
 namespace {
@@ -40,8 +43,15 @@ Engine::Engine()
       dispatcher_(std::make_unique<EventDispatcher>()),
       java_(std::make_unique<JavaMethods>()),
       audio_(std::make_unique<Audio>()),
-      skeletons_(std::make_unique<SkeletonDataCache>()) {
-    audio_->setLogSink([this](const std::string& line) { log_->write(line); });
+      skeletons_(std::make_unique<SkeletonDataCache>()),
+      textures_(std::make_unique<TextureCache>()),
+      spriteFrames_(std::make_unique<SpriteFrameCache>()),
+      fonts_(std::make_unique<FontCache>()) {
+    const auto toLog = [this](const std::string& line) { log_->write(line); };
+    audio_->setLogSink(toLog);
+    textures_->setLogSink(toLog);
+    spriteFrames_->setLogSink(toLog);
+    fonts_->setLogSink(toLog);
     setAssetFolder(MQ_DEFAULT_ASSET_DIR);
 }
 

@@ -18,11 +18,14 @@ class ActionManager;
 class Audio;
 class EngineLog;
 class EventDispatcher;
+class FontCache;
 class JavaMethods;
 class Node;
 class Scene;
 class Scheduler;
 class SkeletonDataCache;
+class SpriteFrameCache;
+class TextureCache;
 
 /// The headless engine. Time moves only by the steps it is given. Game code reaches it through
 /// get(); tests start every case from a fresh one with reset().
@@ -106,6 +109,12 @@ public:
     Audio& audio() { return *audio_; }
     /// Skeleton data read so far, by file name.
     SkeletonDataCache& skeletonDataCache() { return *skeletons_; }
+    /// Image files loaded as textures.
+    TextureCache& textureCache() { return *textures_; }
+    /// The frames of the loaded atlases.
+    SpriteFrameCache& spriteFrameCache() { return *spriteFrames_; }
+    /// Which TTF fonts the labels can load.
+    FontCache& fontCache() { return *fonts_; }
 
     // Assets ----------------------------------------------------------------------------------------
     /// The folder that asset names are looked up in (the build's asset set unless set).
@@ -130,6 +139,9 @@ private:
     std::unique_ptr<JavaMethods> java_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<SkeletonDataCache> skeletons_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<SpriteFrameCache> spriteFrames_;
+    std::unique_ptr<FontCache> fonts_;
     std::string assetFolder_;
 
     Size surfaceSize_{640, 1136};

@@ -86,17 +86,33 @@ private:
     std::vector<T*> objects_;
 };
 
-/// Makes an object, runs its set-up `init(args...)` and hands it to the release pool; on a failed
-/// set-up the object is destroyed and null returned.
-template <class T, class... Args>
-T* make(Args&&... args) {
-    T* object = new T();
-    if (!object->init(std::forward<Args>(args)...)) {
+namespace detail {
+/// Hands a new object to the release pool when its set-up succeeded, else destroys it.
+template <class T>
+T* adopt(T* object, bool ready) {
+    if (!ready) {
         object->release();
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+}  // namespace detail
+
+/// Makes an object, runs its set-up `init(args...)` and hands it to the release pool; on a failed
+/// set-up the object is destroyed and null returned.
+template <class T, class... Args>
+T* make(Args&&... args) {
+    T* object = new T();
+    return detail::adopt(object, object->init(std::forward<Args>(args)...));
+}
+
+/// Like make(), for a set-up with its own name: `makeWith(&Block::initWithFileName, name)` makes a
+/// Block, runs that set-up and hands it to the release pool, or destroys it and answers null.
+template <class T, class... Params, class... Args>
+T* makeWith(bool (T::*init)(Params...), Args&&... args) {
+    T* object = new T();
+    return detail::adopt(object, (object->*init)(std::forward<Args>(args)...));
 }
 
 }  // namespace engine
