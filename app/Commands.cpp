@@ -2,14 +2,19 @@
 #include "app/Commands.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
 #include <vector>
 
 #include "app/Transcript.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/Format.h"
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
+#include "engine/SettingsStore.h"
+#include "engine/SystemLog.h"
 
 namespace {
 
@@ -19,6 +24,26 @@ std::string describeScene(const engine::Scene& scene) {
         return transition->getClassName() + " to " + describeScene(*transition->getIncomingScene());
     const auto& children = scene.getChildren();
     return children.empty() ? std::string("(none)") : children.front()->getClassName();
+}
+
+// The logs and the store's writes as transcript lines; texts are escaped to stay on one line.
+void printRecords(Transcript& transcript, engine::Engine& engine) {
+    using engine::escapeText;
+    using engine::QuoteEscaping;
+    engine.log().setSink(
+        [&](const std::string& text) { transcript.line("log", escapeText(text, QuoteEscaping::Keep)); });
+    engine.systemLog().setSink([&](const engine::SystemLogEntry& entry) {
+        transcript.line("syslog", std::string(engine::logPriorityName(entry.priority)) + ' ' + entry.tag + ": " +
+                                      escapeText(entry.text, QuoteEscaping::Keep));
+    });
+    engine.settings().setObserver([&](const engine::SettingsStore::Event& event) {
+        if (event.kind == engine::SettingsStore::Event::Kind::Flush) {
+            transcript.line("store", event.succeeded ? "flush" : "flush failed");
+            return;
+        }
+        transcript.line("store", "set \"" + escapeText(event.key, QuoteEscaping::Escape) + "\" " +
+                                     engine::describeSettingsValue(*event.value));
+    });
 }
 
 }  // namespace
@@ -48,6 +73,8 @@ int runMainJob(const RunOptions& options) {
     engine.setSceneChangeHook([&](engine::Scene& scene) { transcript.line("scene", describeScene(scene)); });
     engine.audio().setCallHook(
         [&](const engine::AudioCall& call) { transcript.line(call.transcriptKind(), call.describe()); });
+    printRecords(transcript, engine);
+    engine.settings().open(engine::resolveSettingsFolder(options.storeDir, ::getenv));
     engine.runScene(engine::Scene::create());
     const auto frames = std::llround(options.seconds / engine.getAnimationInterval());
     for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(engine.getAnimationInterval()));

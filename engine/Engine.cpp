@@ -12,11 +12,15 @@
 #include "engine/FontCache.h"
 #include "engine/JavaMethods.h"
 #include "engine/Node.h"
+#include "engine/RealPlatform.h"
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
 #include "engine/Scheduler.h"
+#include "engine/SettingsStore.h"
 #include "engine/SkeletonDataCache.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/SystemLog.h"
+#include "engine/SystemServices.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
@@ -46,13 +50,22 @@ Engine::Engine()
       skeletons_(std::make_unique<SkeletonDataCache>()),
       textures_(std::make_unique<TextureCache>()),
       spriteFrames_(std::make_unique<SpriteFrameCache>()),
-      fonts_(std::make_unique<FontCache>()) {
+      fonts_(std::make_unique<FontCache>()),
+      systemLog_(std::make_unique<SystemLog>()),
+      settings_(std::make_unique<SettingsStore>(*log_)),
+      system_(std::make_unique<SystemServices>()),
+      platform_(std::make_unique<RealPlatform>()) {
     const auto toLog = [this](const std::string& line) { log_->write(line); };
     audio_->setLogSink(toLog);
     textures_->setLogSink(toLog);
     spriteFrames_->setLogSink(toLog);
     fonts_->setLogSink(toLog);
     setAssetFolder(MQ_DEFAULT_ASSET_DIR);
+}
+
+void Engine::setPlatform(std::unique_ptr<Platform> platform) {
+    MQ_ASSERT(platform != nullptr, "the engine always has a platform");
+    platform_ = std::move(platform);
 }
 
 Engine::~Engine() { tearDown(); }

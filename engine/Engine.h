@@ -21,10 +21,14 @@ class EventDispatcher;
 class FontCache;
 class JavaMethods;
 class Node;
+class Platform;
 class Scene;
 class Scheduler;
+class SettingsStore;
 class SkeletonDataCache;
 class SpriteFrameCache;
+class SystemLog;
+class SystemServices;
 class TextureCache;
 
 /// The headless engine. Time moves only by the steps it is given. Game code reaches it through
@@ -115,6 +119,16 @@ public:
     SpriteFrameCache& spriteFrameCache() { return *spriteFrames_; }
     /// Which TTF fonts the labels can load.
     FontCache& fontCache() { return *fonts_; }
+    /// The device's system log (priority, tag, text), kept for tests.
+    SystemLog& systemLog() { return *systemLog_; }
+    /// The persistent settings store; in memory only until opened on a folder.
+    SettingsStore& settings() { return *settings_; }
+    /// Message box, URL opening, texture key, GL attributes, statistics, projection; the engine's
+    /// random number.
+    SystemServices& system() { return *system_; }
+    /// Local time and chance: the machine's unless replaced (tests put a FakePlatform in).
+    Platform& platform() { return *platform_; }
+    void setPlatform(std::unique_ptr<Platform> platform);
 
     // Assets ----------------------------------------------------------------------------------------
     /// The folder that asset names are looked up in (the build's asset set unless set).
@@ -142,6 +156,10 @@ private:
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<SpriteFrameCache> spriteFrames_;
     std::unique_ptr<FontCache> fonts_;
+    std::unique_ptr<SystemLog> systemLog_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<SystemServices> system_;
+    std::unique_ptr<Platform> platform_;
     std::string assetFolder_;
 
     Size surfaceSize_{640, 1136};

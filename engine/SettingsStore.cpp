@@ -14,6 +14,7 @@
 
 #include "engine/EngineLog.h"
 #include "engine/Files.h"
+#include "engine/Format.h"
 #include "engine/PlistValue.h"
 #include "engine/PropertyListReader.h"
 #include "engine/PropertyListWriter.h"
@@ -180,25 +181,7 @@ std::string describeSettingsValue(const SettingsStore::Value& value) {
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, *number);
         return std::string(buffer, result.ptr);
     }
-    std::string out = "\"";
-    for (const char c : std::get<std::string>(value)) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
-                    out += escape;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out + "\"";
+    return "\"" + escapeText(std::get<std::string>(value), QuoteEscaping::Escape) + "\"";
 }
 
 std::filesystem::path resolveSettingsFolder(std::string_view argument, const EnvironmentLookup& lookup) {

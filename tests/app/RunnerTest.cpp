@@ -5,10 +5,19 @@
 
 #include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "tests/engine/TemporaryFolder.h"
+
 namespace {
+
+// Every run gets a store folder of its own, so that no test reads or moves the user's store.
+const engine::testing::TemporaryFolder& defaultStore() {
+    static const engine::testing::TemporaryFolder folder;
+    return folder;
+}
 
 struct RunResult {
     int status = -1;
@@ -17,7 +26,8 @@ struct RunResult {
 
 // Runs the runner with `arguments` and a shell redirection choosing which stream is read.
 RunResult runner(const std::string& arguments, const char* redirection) {
-    const std::string command = std::string(MQ_RUNNER) + " " + arguments + " " + redirection;
+    const std::string command = "MARBELQUIST_STORE=" + defaultStore().path.string() + " " + std::string(MQ_RUNNER) +
+                                " " + arguments + " " + redirection;
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -47,12 +57,28 @@ constexpr const char* kStdout = "2>/dev/null";
 constexpr const char* kStderr = "2>&1 >/dev/null";
 
 TEST(RunnerTest, TheMainJobPrintsATimedTranscriptAndExitsZero) {
-    const RunResult out = runner("--seconds 2 --store /tmp", kStdout);
+    const engine::testing::TemporaryFolder store;
+    const RunResult out = runner("--seconds 2 --store " + store.path.string(), kStdout);
     EXPECT_EQ(out.status, 0);
     EXPECT_EQ(out.text, "0.017 scene (none)\n");
     std::istringstream lines(out.text);
     for (std::string text; std::getline(lines, text);) EXPECT_TRUE(isTranscriptLine(text)) << text;
     EXPECT_EQ(runner("--seconds 2", kStderr).text, "");
+}
+
+TEST(RunnerTest, TheStoreFolderComesFromTheArgumentElseTheEnvironment) {
+    const engine::testing::TemporaryFolder argument;
+    std::ofstream(argument.path / "settings.plist") << "junk";
+    std::ofstream(defaultStore().path / "settings.plist") << "junk";
+    // Problems with the store reach the transcript as engine-log lines.
+    const RunResult out = runner("--seconds 0 --store " + argument.path.string(), kStdout);
+    EXPECT_NE(out.text.find("0.000 log settings store: " + argument.path.string() + "/settings.plist is unusable"),
+              std::string::npos)
+        << out.text;
+    EXPECT_TRUE(std::filesystem::exists(argument.path / "settings.plist.corrupt-1"));
+    EXPECT_TRUE(std::filesystem::exists(defaultStore().path / "settings.plist"));
+    runner("--seconds 0", kStdout);
+    EXPECT_TRUE(std::filesystem::exists(defaultStore().path / "settings.plist.corrupt-1"));
 }
 
 TEST(RunnerTest, BadCommandLinesPrintUsageOnStderrAndExitTwo) {
