@@ -4,12 +4,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
+#include "engine/EngineLog.h"
+#include "engine/ImageNode.h"
+
 namespace engine {
 namespace {
 Vec2 clamped01(Vec2 v) { return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.0f, 1.0f)}; }
 }  // namespace
 
-ProgressBar* ProgressBar::create(Node* image) { return make<ProgressBar>(image); }
+ProgressBar* ProgressBar::create(ImageNode* image) { return make<ProgressBar>(image); }
+
+ProgressBar* ProgressBar::createWithSpriteFrameName(const std::string& frameName) {
+    ImageNode* image = ImageNode::createWithSpriteFrameName(frameName);
+    if (image == nullptr) {
+        Engine::get().log().write("progress bar: no sprite frame \"" + frameName + "\"");
+        return nullptr;
+    }
+    return create(image);
+}
 
 ProgressBar::ProgressBar() { setAnchorPoint({0.5f, 0.5f}); }
 
@@ -17,7 +30,7 @@ ProgressBar::~ProgressBar() {
     if (image_ != nullptr) image_->release();
 }
 
-bool ProgressBar::init(Node* image) {
+bool ProgressBar::init(ImageNode* image) {
     if (image == nullptr) return false;
     image->retain();
     image_ = image;

@@ -1,9 +1,13 @@
 // The progress bar: shows part of an image node, as much as its percentage says.
 #pragma once
 
+#include <string>
+
 #include "engine/Node.h"
 
 namespace engine {
+
+class ImageNode;
 
 /// Reveals part of an image (held, not a child) by its percentage: a bar grows from its midpoint
 /// along the axes its change rate names; a radial one sweeps round its midpoint. Anchor (0.5, 0.5);
@@ -14,11 +18,14 @@ public:
 
     /// A radial bar over `image` (retained), at 0 per cent. Owned by the release pool; null when
     /// `image` is null.
-    static ProgressBar* create(Node* image);
+    static ProgressBar* create(ImageNode* image);
+    /// A radial bar over an image node of the sprite frame cache's frame of that name; null, with
+    /// one engine log line, when the cache has no such frame.
+    static ProgressBar* createWithSpriteFrameName(const std::string& frameName);
 
     ProgressBar();
     ~ProgressBar() override;
-    bool init(Node* image);
+    bool init(ImageNode* image);
 
     void setType(Type type) { type_ = type; }
     Type getType() const { return type_; }
@@ -32,13 +39,13 @@ public:
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
 
-    Node* getImage() const { return image_; }
+    ImageNode* getImage() const { return image_; }
     /// The part of the content shown by a bar, in the bar's own space (the whole content for a
     /// radial one).
     Rect getFilledRect() const;
 
 private:
-    Node* image_ = nullptr;
+    ImageNode* image_ = nullptr;
     Type type_ = Type::Radial;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 changeRate_{1.0f, 1.0f};

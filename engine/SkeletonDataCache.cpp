@@ -1,9 +1,14 @@
 // The skeleton data cache.
 #include "engine/SkeletonDataCache.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/PropertyListReader.h"
+#include "engine/SettingsStore.h"
 
 namespace engine {
 
@@ -20,7 +25,23 @@ std::shared_ptr<const SkeletonData> SkeletonDataCache::load(const std::string& f
     }
     auto kept = std::make_shared<const SkeletonData>(std::move(*data));
     data_.emplace(file, kept);
+    record(file);
     return kept;
+}
+
+void SkeletonDataCache::record(const std::string& file) {
+    SettingsStore& store = Engine::get().settings();
+    const std::string flag = std::string(kFileFlagPrefix) + file;
+    if (store.getBool(flag)) return;
+    const std::int64_t number = std::max<std::int32_t>(1, store.getInt(kRunningIndexKey, 1));
+    const std::int64_t nameKey = kFirstNameKey - 1 + number;
+    if (nameKey >= std::numeric_limits<std::int32_t>::max()) return;  // no name key left to record under
+    store.setString(std::to_string(nameKey), file);
+    store.setBool(flag, true);
+    store.setInt(kRunningIndexKey, static_cast<std::int32_t>(number + 1));
+    if (nameKey > store.getInt(kTopIndexKey)) store.setInt(kTopIndexKey, static_cast<std::int32_t>(nameKey));
+    store.setBool(kFirstOpenKey, true);
+    store.flush();
 }
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <limits>
 
+#include "engine/EngineLog.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
 #include "tests/engine/EngineFixture.h"
 
 namespace engine {
@@ -11,10 +14,13 @@ namespace {
 
 class ProgressBarTest : public testing::EngineTest {
 protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine().spriteFrameCache().addSpriteFrame(SpriteFrame::create("Bar.png", "atlas.png", Rect(0, 0, 200, 40)),
+                                                   "Bar.png");
+    }
     ProgressBar* bar() {
-        Node* image = Node::create();
-        image->setContentSize({200, 40});
-        ProgressBar* b = ProgressBar::create(image);
+        ProgressBar* b = ProgressBar::createWithSpriteFrameName("Bar.png");
         b->setType(ProgressBar::Type::Bar);
         return b;
     }
@@ -55,7 +61,11 @@ TEST_F(ProgressBarTest, ABarGrowsFromItsMidpointAlongTheAxesOfItsChangeRate) {
     EXPECT_EQ(b->getFilledRect(), Rect(0, 0, 200, 40));
 }
 
-TEST_F(ProgressBarTest, ABarNeedsAnImage) { EXPECT_EQ(ProgressBar::create(nullptr), nullptr); }
+TEST_F(ProgressBarTest, ABarNeedsAnImage) {
+    EXPECT_EQ(ProgressBar::create(nullptr), nullptr);
+    EXPECT_EQ(ProgressBar::createWithSpriteFrameName("Gone.png"), nullptr);
+    EXPECT_EQ(engine().log().getEntries(), std::vector<std::string>{"progress bar: no sprite frame \"Gone.png\""});
+}
 
 }  // namespace
 }  // namespace engine

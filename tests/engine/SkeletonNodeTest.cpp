@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/EngineLog.h"
+#include "engine/SettingsStore.h"
 #include "engine/SkeletonDataCache.h"
 #include "tests/engine/EngineFixture.h"
 
@@ -140,6 +141,40 @@ TEST_F(SkeletonNodeTest, SetReplacesTheQueueAndClearEmptiesTracks) {
     EXPECT_NE(node->getCurrent(2), nullptr);
     node->clearTracks();
     EXPECT_EQ(node->getCurrent(2), nullptr);
+}
+
+TEST_F(SkeletonNodeTest, TheCacheRecordsEachFileItKeepsInTheSettingsStore) {
+    using Cache = SkeletonDataCache;
+    SettingsStore& store = engine().settings();
+    // What start-up leaves: the running index 1, the first-open flag false, the top index 1000.
+    store.setInt(Cache::kRunningIndexKey, 1);
+    store.setBool(Cache::kFirstOpenKey, false);
+    store.setInt(Cache::kTopIndexKey, 1000);
+
+    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "skeleton-cache";
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy_file(MQ_TEST_SOURCE_DIR "/tests/engine/data/hero.skeleton.plist", dir / "a.plist",
+                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(MQ_TEST_SOURCE_DIR "/tests/engine/data/hero.skeleton.plist", dir / "b.plist",
+                               std::filesystem::copy_options::overwrite_existing);
+    engine().setAssetFolder(dir.string());
+    Cache& cache = engine().skeletonDataCache();
+    ASSERT_NE(cache.load("a.plist"), nullptr);
+    ASSERT_EQ(cache.load("a.plist"), cache.load("a.plist"));  // kept: read and recorded once
+    ASSERT_NE(cache.load("b.plist"), nullptr);
+    EXPECT_EQ(store.getString("1000"), "a.plist");
+    EXPECT_EQ(store.getString("1001"), "b.plist");
+    EXPECT_TRUE(store.getBool(std::string(Cache::kFileFlagPrefix) + "a.plist"));
+    EXPECT_TRUE(store.getBool(std::string(Cache::kFileFlagPrefix) + "b.plist"));
+    EXPECT_EQ(store.getInt(Cache::kRunningIndexKey), 3);
+    EXPECT_EQ(store.getInt(Cache::kTopIndexKey), 1001);
+    EXPECT_TRUE(store.getBool(Cache::kFirstOpenKey));
+
+    // A file whose flag is still set (no start-up cleared it) is not recorded again.
+    cache.clear();
+    ASSERT_NE(cache.load("a.plist"), nullptr);
+    EXPECT_EQ(store.getInt(Cache::kRunningIndexKey), 3);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SkeletonNodeTest, DataFilesThatDoNotFollowTheFormatAreRefusedWithOneLogLine) {
