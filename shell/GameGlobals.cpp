@@ -32,6 +32,8 @@ std::vector<int32_t> GridFixPaths;
 std::vector<int32_t> SourceDestinationTypes;
 std::vector<int32_t> DiamondIndexs;
 
+engine::PlistDict towerPositions;
+
 std::vector<std::vector<int32_t>> VectorPath;
 
 void resetGameGlobals() {
@@ -63,5 +65,6 @@ void resetGameGlobals() {
     GridFixPaths.clear();
     SourceDestinationTypes.clear();
     DiamondIndexs.clear();
+    towerPositions = engine::PlistDict();
     VectorPath.clear();
 }

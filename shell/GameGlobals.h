@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Geometry.h"
+#include "engine/PlistValue.h"
 
 // Game state.
 extern int32_t GridWidth;
@@ -40,6 +41,10 @@ extern float BoxScales;                             ///< block scale of the load
 extern std::vector<int32_t> GridFixPaths;           ///< solved board, one type code per cell
 extern std::vector<int32_t> SourceDestinationTypes; ///< [0] start cell, [1] finish cell
 extern std::vector<int32_t> DiamondIndexs;          ///< types of the three road cells after the start
+
+/// The translation dictionary: display text -> texts indexed by LanguageID. Empty until start-up
+/// loads it; then held for the life of the process.
+extern engine::PlistDict towerPositions;
 
 /// Layouts (type codes in cell order) the level generator has printed since the process started.
 extern std::vector<std::vector<int32_t>> VectorPath;

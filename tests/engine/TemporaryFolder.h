@@ -1,8 +1,9 @@
-// A fresh folder under the system's temporary folder, removed with the object. Names are unique,
-// since the tests of several builds and worktrees may run at once.
+// A fresh folder for a test's files, removed with the object. Names are unique, since the tests of
+// several builds and worktrees may run at once.
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -11,7 +12,7 @@ namespace engine::testing {
 
 struct TemporaryFolder {
     TemporaryFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "mq-test-XXXXXX").string();
+        std::string pattern = (base() / "mq-test-XXXXXX").string();
         if (::mkdtemp(pattern.data())) path = pattern;
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -22,6 +23,15 @@ struct TemporaryFolder {
     }
 
     std::filesystem::path path;
+
+private:
+    // Memory-backed when the machine has it: every settings flush syncs twice, which costs
+    // milliseconds on a disk and nothing there. TMPDIR, when set, still decides.
+    static std::filesystem::path base() {
+        const char* chosen = ::getenv("TMPDIR");
+        if ((chosen == nullptr || *chosen == '\0') && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
 };
 
 }  // namespace engine::testing

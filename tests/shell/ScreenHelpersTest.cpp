@@ -1,0 +1,211 @@
+// Hit tests, tap feedback, pop-ins, sounds, translation and particles of the shared helpers.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "ShellFixture.h"
+#include "engine/Audio.h"
+#include "engine/EngineLog.h"
+#include "engine/Layer.h"
+#include "engine/ParticleSystem.h"
+#include "engine/PropertyListReader.h"
+#include "shell/ScreenHelpers.h"
+
+namespace shelltest {
+namespace {
+
+using engine::AudioCall;
+
+/// The files of the effects played so far, in order.
+std::vector<std::string> playedEffects() {
+    std::vector<std::string> files;
+    for (const AudioCall& call : engine::Engine::get().audio().getCalls())
+        if (call.kind == AudioCall::Kind::PlayEffect) files.push_back(call.file);
+    return files;
+}
+
+class ScreenHelpersTest : public ShellTest {};
+
+TEST_F(ScreenHelpersTest, HitTestTakesTheBoxInTheParentsSpaceWithItsEdgesAndMargin) {
+    // A parent offset in the world, so that a test in the wrong space misses.
+    engine::Layer* parent = engine::Layer::create();
+    parent->setPosition(40, 60);
+    scene->addChild(parent);
+    engine::Node* button = engine::Node::create();
+    button->setContentSize({100, 50});
+    button->setPosition(100, 200);  // box 100-200 x 200-250 in the parent's space
+    parent->addChild(button);
+    const engine::Vec2 offset = parent->getPosition();
+
+    struct Row {
+        const char* name;
+        float x, y;  // in the parent's space
+        bool margin;
+        bool hit;
+    };
+    const Row rows[] = {
+        {"inside", 150, 225, false, true},
+        {"left edge", 100, 225, false, true},
+        {"top-right corner", 200, 250, false, true},
+        {"just outside", 99.5f, 225, false, false},
+        {"20 outside with margin", 80, 225, true, true},
+        {"21 outside with margin", 79, 225, true, false},
+        {"20 above with margin", 150, 270, true, true},
+        {"21 above with margin", 150, 271, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(isTapped(button, row.x + offset.x, row.y + offset.y, row.margin), row.hit);
+    }
+
+    parent->setVisible(false);
+    EXPECT_TRUE(isTapped(button, 150 + offset.x, 225 + offset.y, false)) << "a hidden parent is not asked";
+    parent->setVisible(true);
+    button->setVisible(false);
+    EXPECT_FALSE(isTapped(button, 150 + offset.x, 225 + offset.y, false)) << "a hidden node is a miss";
+    EXPECT_FALSE(isTapped(nullptr, 0, 0, true));
+}
+
+TEST_F(ScreenHelpersTest, TapEffectSquashesToAbsoluteScalesAndEndsAtOne) {
+    engine::Node* node = engine::Node::create();
+    node->setScale(0.5f);
+    scene->addChild(node);
+    TapEffect(node);
+    frames(9);  // the first step ends at 0.15 s
+    EXPECT_FLOAT_EQ(node->getScaleX(), 1.2f);
+    EXPECT_FLOAT_EQ(node->getScaleY(), 0.9f);
+    frames(17);
+    EXPECT_NE(node->getScaleX(), 1.0f);
+    frames(1);  // 0.45 s
+    EXPECT_EQ(node->getScaleX(), 1.0f);
+    EXPECT_EQ(node->getScaleY(), 1.0f);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(ScreenHelpersTest, PopupItemEffectHidesThenPopsWithItsSoundAndSettles) {
+    for (const bool sound : {true, false}) {
+        SCOPED_TRACE(sound ? "with sound" : "without sound");
+        engine().audio().clearCalls();
+        engine::Node* node = engine::Node::create();
+        scene->addChild(node);
+        PopupItemEffect(node, 0.2f, 0.3f, sound);
+        EXPECT_EQ(node->getScaleX(), 0.0f) << "hidden at once";
+        frames(17);
+        EXPECT_EQ(node->getScaleX(), 0.0f);
+        EXPECT_TRUE(playedEffects().empty());
+        frames(1);  // 0.3 s
+        EXPECT_EQ(node->getScaleX(), 2.0f);
+        EXPECT_EQ(playedEffects(), sound ? std::vector<std::string>{"ItemZoom.mp3"} : std::vector<std::string>{});
+        struct Mark {
+            int frame;
+            float scale;
+        };
+        int at = 18;
+        for (const Mark mark : {Mark{30, 0.9f}, Mark{42, 1.1f}, Mark{54, 1.0f}}) {
+            frames(mark.frame - at);
+            at = mark.frame;
+            EXPECT_FLOAT_EQ(node->getScaleX(), mark.scale) << "frame " << mark.frame;
+            EXPECT_FLOAT_EQ(node->getScaleY(), mark.scale) << "frame " << mark.frame;
+        }
+        EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(playedEffects().size(), sound ? 1u : 0u) << "the sound plays once";
+    }
+}
+
+TEST_F(ScreenHelpersTest, EachSoundFunctionPlaysItsFileOnceAtUnitPitchAndGain) {
+    TapSound();
+    SwipeBlockSound();
+    WrongSwipeBlockSound();
+    PopupItemSound();
+    PopupEntrySound();
+    PopupExitSound();
+    playSFX("level fail.mp3");
+    EXPECT_EQ(playedEffects(),
+              (std::vector<std::string>{"ui tap (common).mp3", "block move.mp3", "wrong move.mp3", "ItemZoom.mp3",
+                                        "popup open (level complete).mp3", "popup close (level complete).mp3",
+                                        "level fail.mp3"}));
+    for (const AudioCall& call : engine().audio().getCalls()) {
+        EXPECT_EQ(call.loop, engine::Loop::No);
+        EXPECT_EQ(call.pitch, 1.0f);
+        EXPECT_EQ(call.pan, 0.0f);
+        EXPECT_EQ(call.gain, 1.0f);
+    }
+}
+
+class MultiLanguageTest : public ScreenHelpersTest {
+protected:
+    void SetUp() override {
+        ScreenHelpersTest::SetUp();
+        auto dictionary = engine::readPropertyListFile(engine().assetPath("Multilanguage.plist"), engine().log());
+        ASSERT_TRUE(dictionary && dictionary->asDict());
+        towerPositions = *dictionary->asDict();
+        engine().log().clear();
+    }
+};
+
+TEST_F(MultiLanguageTest, AFoundKeyGivesTheTextOfTheCurrentLanguage) {
+    EXPECT_EQ(MultiLanguage("Level Complete"), "Level Complete");
+    LanguageID = 3;
+    EXPECT_EQ(MultiLanguage("Level Complete"), "Level geschafft");
+    EXPECT_TRUE(engine().log().getEntries().empty());
+}
+
+TEST_F(MultiLanguageTest, AMissingKeyComesBackWithOneLogLineOfJustTheKey) {
+    for (const std::string key : {"No Such Text", "level complete"}) {
+        SCOPED_TRACE(key);
+        engine().log().clear();
+        EXPECT_EQ(MultiLanguage(key), key);
+        EXPECT_EQ(engine().log().getEntries(), std::vector<std::string>{key});
+    }
+}
+
+TEST_F(MultiLanguageTest, AShortOrMalformedEntryGivesTheKeyInsteadOfReadingPastIt) {
+    towerPositions.set("Short", engine::PlistArray{"zero", "one"});
+    towerPositions.set("Not a list", "text");
+    towerPositions.set("Not texts", engine::PlistArray{1, 2, 3, 4});
+    LanguageID = 3;
+    for (const std::string key : {"Short", "Not a list", "Not texts"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(MultiLanguage(key), key);
+    }
+    LanguageID = 1;
+    EXPECT_EQ(MultiLanguage("Short"), "one");
+    LanguageID = -1;
+    EXPECT_EQ(MultiLanguage("Short"), "Short");
+}
+
+TEST_F(ScreenHelpersTest, AnEmptyDictionaryGivesEveryKeyBack) {
+    EXPECT_EQ(MultiLanguage("Level Complete"), "Level Complete");
+}
+
+TEST_F(ScreenHelpersTest, AddParticlePlacesAStoppedOrSelfRemovingFreeSystem) {
+    engine::ParticleSystem* stopped = AddParticle(scene, "CarStart.plist", {10, 20}, true, false, 5);
+    ASSERT_NE(stopped, nullptr);
+    EXPECT_EQ(stopped->getParent(), scene);
+    EXPECT_EQ(stopped->getLocalZOrder(), 5);
+    EXPECT_EQ(stopped->getPosition(), engine::Vec2(10, 20));
+    EXPECT_EQ(stopped->getPositionType(), engine::ParticlePositionType::Free);
+    frames(30);
+    EXPECT_EQ(stopped->getParticleCount(), 0u) << "a stopped system emits nothing";
+    stopped->resetSystem();
+    frames(30);
+    EXPECT_GT(stopped->getParticleCount(), 0u);
+
+    // A definition with a finite emission: once it ends and its last particle dies, it leaves.
+    engine::ParticleSystem* burst = AddParticle(scene, "LevelCompleted.plist", {}, false, true, 0);
+    ASSERT_NE(burst, nullptr);
+    const engine::ParticleDefinition& definition = burst->getDefinition();
+    ASSERT_GT(definition.duration, 0.0) << "needs a definition with an end";
+    engine::RetainScope<engine::ParticleSystem> keep(burst);
+    frames(1);
+    EXPECT_GT(burst->getParticleCount(), 0u);
+    frames(static_cast<int>((definition.duration + definition.life + definition.lifeVariance) * 60) + 2);
+    EXPECT_EQ(burst->getParent(), nullptr);
+
+    const std::size_t children = scene->getChildrenCount();
+    EXPECT_EQ(AddParticle(scene, "NoSuchParticles.plist", {}, false, false, 0), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), children);
+}
+
+}  // namespace
+}  // namespace shelltest
