@@ -5,8 +5,10 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/ImageNode.h"
 #include "engine/Node.h"
 #include "engine/ParticleSystem.h"
+#include "engine/TextureCache.h"
 #include "shell/GameGlobals.h"
 
 namespace {
@@ -92,4 +94,36 @@ engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& fil
     particles->setAutoRemoveOnFinish(autoRemove);
     if (stopNow) particles->stopSystem();
     return particles;
+}
+
+engine::Label* CreateLabel(engine::Node* parent, const std::string& text, const std::string& fontFile, float fontSize,
+                           engine::Vec2 position, engine::Size dimensions, engine::Colour4B colour, int z, int tag,
+                           engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment,
+                           engine::LabelOverflow overflow) {
+    engine::Label* label = LanguageID != 0 ? engine::Label::createWithSystemFont(text, kLabelSystemFont, fontSize)
+                                           : engine::Label::createWithTTF(text, fontFile, fontSize);
+    label->setPosition(position);
+    label->setDimensions(dimensions);
+    label->setTextColour(colour);
+    label->setAlignment(hAlignment, vAlignment);
+    label->setOverflow(overflow);
+    parent->addChild(label, z, tag);
+    return label;
+}
+
+engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y) {
+    return createSprite(parent, name, x, y, 0);
+}
+
+engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y, int z) {
+    engine::Engine& engine = engine::Engine::get();
+    engine::ImageNode* image = engine.textureCache().hasImage(name) ? engine::ImageNode::create(name)
+                                                                    : engine::ImageNode::createWithSpriteFrameName(name);
+    if (image == nullptr) {
+        engine.log().writef("createSprite: no image file or frame named %s", name.c_str());
+        return nullptr;
+    }
+    image->setPosition(x, y);
+    parent->addChild(image, z);
+    return image;
 }

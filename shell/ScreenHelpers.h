@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "engine/Colour.h"
 #include "engine/Geometry.h"
+#include "engine/Label.h"
 
 namespace engine {
+class ImageNode;
 class Node;
 class ParticleSystem;
 }  // namespace engine
@@ -50,3 +53,20 @@ std::string MultiLanguage(const std::string& key);
 /// when the file cannot be loaded (the engine logs why).
 engine::ParticleSystem* AddParticle(engine::Node* parent, const std::string& file, engine::Vec2 position,
                                     bool stopNow, bool autoRemove, int z);
+
+/// The system font that labels use in every language but language 0.
+inline constexpr const char* kLabelSystemFont = "Arial Rounded MT Bold";
+
+/// A label added to `parent` at `z` with `tag`: in the TTF font `fontFile` when LanguageID is 0, else
+/// in the system font kLabelSystemFont at the same size. Dimensions 0 x 0 size it to its text.
+engine::Label* CreateLabel(engine::Node* parent, const std::string& text, const std::string& fontFile, float fontSize,
+                           engine::Vec2 position, engine::Size dimensions, engine::Colour4B colour, int z, int tag,
+                           engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment,
+                           engine::LabelOverflow overflow);
+
+/// An image node of the image file `name` when one can be loaded, else of the atlas frame `name`,
+/// placed at (x, y) and added to `parent` at z-order 0. Null, with one engine log line and nothing
+/// added, when there is neither.
+engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y);
+/// The same, added at z-order `z`.
+engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y, int z);

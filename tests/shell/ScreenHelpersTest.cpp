@@ -6,6 +6,8 @@
 #include "ShellFixture.h"
 #include "engine/Audio.h"
 #include "engine/EngineLog.h"
+#include "engine/ImageNode.h"
+#include "engine/Label.h"
 #include "engine/Layer.h"
 #include "engine/ParticleSystem.h"
 #include "engine/PropertyListReader.h"
@@ -205,6 +207,54 @@ TEST_F(ScreenHelpersTest, AddParticlePlacesAStoppedOrSelfRemovingFreeSystem) {
     const std::size_t children = scene->getChildrenCount();
     EXPECT_EQ(AddParticle(scene, "NoSuchParticles.plist", {}, false, false, 0), nullptr);
     EXPECT_EQ(scene->getChildrenCount(), children);
+}
+
+TEST_F(ScreenHelpersTest, CreateLabelUsesTheGivenFontOnlyInLanguageZero) {
+    using engine::Label;
+    for (const int language : {0, 3}) {
+        SCOPED_TRACE(language);
+        LanguageID = language;
+        Label* label = CreateLabel(scene, "Moves", "AardvarkBold.ttf", 30, {100, 200}, {150, 40}, {10, 20, 30, 255}, 4,
+                                   -1, engine::TextHAlignment::Centre, engine::TextVAlignment::Centre,
+                                   engine::LabelOverflow::Shrink);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getParent(), scene);
+        EXPECT_EQ(label->getFontKind(), language == 0 ? engine::FontKind::TrueType : engine::FontKind::System);
+        EXPECT_EQ(label->getFontName(), language == 0 ? "AardvarkBold.ttf" : "Arial Rounded MT Bold");
+        EXPECT_EQ(label->getFontSize(), 30);
+        EXPECT_EQ(label->getString(), "Moves");
+        EXPECT_EQ(label->getPosition(), engine::Vec2(100, 200));
+        EXPECT_EQ(label->getDimensions(), engine::Size(150, 40));
+        EXPECT_EQ(label->getTextColour(), (engine::Colour4B{10, 20, 30, 255}));
+        EXPECT_EQ(label->getLocalZOrder(), 4);
+        EXPECT_EQ(label->getTag(), -1);
+        EXPECT_EQ(label->getHorizontalAlignment(), engine::TextHAlignment::Centre);
+        EXPECT_EQ(label->getVerticalAlignment(), engine::TextVAlignment::Centre);
+        EXPECT_EQ(label->getOverflow(), engine::LabelOverflow::Shrink);
+    }
+}
+
+TEST_F(ScreenHelpersTest, CreateSpritePrefersTheFileThenTheFrame) {
+    loadAtlases();
+    ASSERT_NE(engine().spriteFrameCache().getSpriteFrameByName("Fire_1.png"), nullptr);
+    engine::ImageNode* file = createSprite(scene, "Fire_1.png", 10, 20);
+    ASSERT_NE(file, nullptr);
+    EXPECT_NE(file->getTexture(), nullptr) << "a name that is both shows the file";
+    EXPECT_EQ(file->getSpriteFrame(), nullptr);
+    EXPECT_EQ(file->getPosition(), engine::Vec2(10, 20));
+    EXPECT_EQ(file->getLocalZOrder(), 0);
+
+    engine::ImageNode* frame = createSprite(scene, "MS_Bg.png", 1, 2, 7);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_NE(frame->getSpriteFrame(), nullptr);
+    EXPECT_EQ(frame->getLocalZOrder(), 7);
+    EXPECT_EQ(frame->getParent(), scene);
+
+    const std::size_t children = scene->getChildrenCount();
+    engine().log().clear();
+    EXPECT_EQ(createSprite(scene, "Nothing_By_This_Name.png", 0, 0), nullptr);
+    EXPECT_EQ(scene->getChildrenCount(), children);
+    EXPECT_EQ(engine().log().getEntries().size(), 1u);
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/Engine.h"
+#include "engine/FakePlatform.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 #include "shell/GameGlobals.h"
 
 namespace shelltest {
@@ -17,6 +21,7 @@ protected:
     void SetUp() override {
         engine::Engine::reset();
         resetGameGlobals();
+        engine().setPlatform(std::make_unique<engine::FakePlatform>());
         engine().setDesignSize({640, 1136});
         scene = engine::Scene::create();
         engine().runScene(scene);
@@ -28,6 +33,12 @@ protected:
     }
 
     static engine::Engine& engine() { return engine::Engine::get(); }
+    static engine::FakePlatform& platform() { return static_cast<engine::FakePlatform&>(engine().platform()); }
+    /// The six atlases, as start-up loads them.
+    static void loadAtlases() {
+        for (int i = 1; i <= 6; ++i)
+            ASSERT_TRUE(engine().spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist"));
+    }
     /// Steps `n` frames of 1/60 s.
     static void frames(int n) {
         for (int i = 0; i < n; ++i) engine().step(kStep);
