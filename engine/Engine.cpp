@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "engine/ActionManager.h"
+#include "engine/Application.h"
 #include "engine/Assert.h"
 #include "engine/Audio.h"
 #include "engine/EngineLog.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FontCache.h"
+#include "engine/GLView.h"
 #include "engine/JavaMethods.h"
 #include "engine/Node.h"
 #include "engine/RealPlatform.h"
@@ -97,6 +99,28 @@ void Engine::setAssetFolder(std::string folder) {
 std::string Engine::assetPath(const std::string& name) const {
     if (name.starts_with('/') || assetFolder_.empty()) return name;
     return assetFolder_ + (assetFolder_.ends_with('/') ? "" : "/") + name;
+}
+
+void Engine::setGLView(std::unique_ptr<GLView> view) { glView_ = std::move(view); }
+
+void Engine::forgetApplication(const Application* application) {
+    if (instance != nullptr && instance->application_ == application) instance->application_ = nullptr;
+}
+
+bool Engine::launchApplication() {
+    MQ_ASSERT(application_ != nullptr, "no application to launch");
+    application_->chooseGLContextAttributes();
+    return application_->launchFinished();
+}
+
+void Engine::enterBackground() {
+    MQ_ASSERT(application_ != nullptr, "no application");
+    application_->enteredBackground();
+}
+
+void Engine::enterForeground() {
+    MQ_ASSERT(application_ != nullptr, "no application");
+    application_->enteredForeground();
 }
 
 void Engine::setDesignSize(Size design) {

@@ -15,10 +15,12 @@
 namespace engine {
 
 class ActionManager;
+class Application;
 class Audio;
 class EngineLog;
 class EventDispatcher;
 class FontCache;
+class GLView;
 class JavaMethods;
 class Node;
 class Platform;
@@ -56,6 +58,27 @@ public:
     Vec2 getWindowCentre() const;
     /// A surface point in pixels (y down) in window coordinates (y up).
     Vec2 convertSurfaceToWindow(Vec2 surfacePoint) const;
+
+    /// The view onto the surface; null until the game gives one.
+    GLView* getGLView() const { return glView_.get(); }
+    /// Takes the view over, in place of any earlier one.
+    void setGLView(std::unique_ptr<GLView> view);
+
+    // Application -----------------------------------------------------------------------------------
+    /// Registers the application; Application's constructor calls this.
+    void setApplication(Application* application) { application_ = application; }
+    /// The registered application; null before one is made.
+    Application* getApplication() const { return application_; }
+    /// Unregisters `application` when the engine exists and holds it; Application's destructor
+    /// calls this, also after reset() or at process exit.
+    static void forgetApplication(const Application* application);
+    /// What the host does once its surface exists: asks the application for the surface's bit
+    /// depths, then reports that launch has finished. Answers the application's result.
+    bool launchApplication();
+    /// The host's activity paused: the application is told.
+    void enterBackground();
+    /// The host's activity resumed: the application is told.
+    void enterForeground();
 
     // Scenes ----------------------------------------------------------------------------------------
     /// Starts the first scene; like replaceScene, it takes effect at the next scene change.
@@ -161,6 +184,8 @@ private:
     std::unique_ptr<SystemServices> system_;
     std::unique_ptr<Platform> platform_;
     std::string assetFolder_;
+    std::unique_ptr<GLView> glView_;
+    Application* application_ = nullptr;
 
     Size surfaceSize_{640, 1136};
     Size designSize_;

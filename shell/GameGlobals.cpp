@@ -26,6 +26,8 @@ int32_t I5_Height = 0;
 float BtnScaleY = 1.0f;
 int32_t IPAD_CHANGE = 0;
 
+engine::SpriteFrameCache* frameCache = nullptr;
+
 std::vector<engine::Vec2> GridPositions;
 float BoxScales = 0.0f;
 std::vector<int32_t> GridFixPaths;
@@ -60,6 +62,7 @@ void resetGameGlobals() {
     I5_Height = 0;
     BtnScaleY = 1.0f;
     IPAD_CHANGE = 0;
+    frameCache = nullptr;
     GridPositions.clear();
     BoxScales = 0.0f;
     GridFixPaths.clear();

@@ -8,6 +8,10 @@
 #include "engine/Geometry.h"
 #include "engine/PlistValue.h"
 
+namespace engine {
+class SpriteFrameCache;
+}  // namespace engine
+
 // Game state.
 extern int32_t GridWidth;
 extern int32_t GridHeight;
@@ -34,6 +38,10 @@ extern int32_t I5_Width;
 extern int32_t I5_Height;
 extern float BtnScaleY;
 extern int32_t IPAD_CHANGE;  ///< design units
+
+// Shared services.
+/// The engine's sprite frame cache once start-up has loaded the atlases; null before.
+extern engine::SpriteFrameCache* frameCache;
 
 // The level layout the catalogue publishes for the boards.
 extern std::vector<engine::Vec2> GridPositions;     ///< cell centres in cell order

@@ -1,0 +1,153 @@
+// The progress store's keys and operations, the daily roll and the first-run defaults, and the
+// reward flight of diamonds into a popup's panel.
+#include "shell/ProgressStore.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdarg>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/Node.h"
+#include "engine/SettingsStore.h"
+#include "shell/GameGlobals.h"
+
+namespace {
+
+engine::SettingsStore& store() { return engine::Engine::get().settings(); }
+
+std::string key(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string key(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = engine::formatv(format, args);
+    va_end(args);
+    return text;
+}
+
+// The read-add-write operations saturate at the ends of the 32-bit range rather than overflow.
+void addToInt(const std::string& name, int amount) {
+    const std::int64_t sum = std::int64_t{store().getInt(name)} + amount;
+    store().setInt(name, static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                             sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+    store().flush();
+}
+
+void setInt(const std::string& name, int value) {
+    store().setInt(name, value);
+    store().flush();
+}
+
+void setBool(const std::string& name, bool value) {
+    store().setBool(name, value);
+    store().flush();
+}
+
+constexpr const char* kTotalDiamondKey = "TotalDiamond";
+constexpr const char* kChallengeKeys[] = {"Challenge_3x3", "Challenge_4x4", "Challenge_5x5", "Challenge_6x6",
+                                          "Challenge_7x7"};
+constexpr const char* kSlotKeys[] = {"Challenge1", "Challenge2", "Challenge3"};
+constexpr const char* kClaimKeys[] = {"ClaimChallenge1", "ClaimChallenge2", "ClaimChallenge3"};
+constexpr const char* kFirstRunKey = "InitDefaultValue";
+constexpr const char* kRandomDevice = "/dev/urandom";
+
+constexpr int kFirstRunPowerCount = 10;
+constexpr int kFirstRunPowers[] = {89990, 89988, 89989, 89987};
+constexpr int kFirstMode = 5550;
+constexpr int kLastMode = 5556;
+constexpr int kSmallestSize = 3;
+constexpr int kLargestSize = 7;
+// Levels beyond this are not summed, whatever a size's number of levels: the size chooser shows
+// the sum out of 180.
+constexpr int kHeartLevels = 60;
+
+constexpr int kPanelDiamonds = 10;
+constexpr float kPanelDiamondInterval = 0.1f;
+constexpr int kPanelDiamondZ = 100;
+constexpr const char* kPanelDiamondFrame = "DC_Grid_Diamond.png";
+
+}  // namespace
+
+void setPowerValue(int power, int count) { setInt(key("PowerValue_%d", power), count); }
+
+int getPowerValue(int power) { return store().getInt(key("PowerValue_%d", power)); }
+
+void setCurrentLevel(int mode, int size, int level) {
+    switch (size) {
+        case 3: addChallenge3x3(); break;
+        case 4: addChallenge4x4(); break;
+        case 5: addChallenge5x5(); break;
+        case 6: addChallenge6x6(); break;
+        case 7: addChallenge7x7(); break;
+        default: break;
+    }
+    setInt(key("LevelCompleted_Mode_%d_ModeType_%d", mode, size), level);
+}
+
+int getCurrentLevel(int mode, int size) { return store().getInt(key("LevelCompleted_Mode_%d_ModeType_%d", mode, size)); }
+
+void setLevelCompleted(int mode, int size, int level) {
+    setBool(key("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level), true);
+}
+
+bool isLevelCompletedOrNot(int mode, int size, int level) {
+    return store().getBool(key("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level));
+}
+
+void setBestValue(int mode, int size, int level, int moves) {
+    setInt(key("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level), moves);
+}
+
+int getBestValue(int mode, int size, int level) {
+    return store().getInt(key("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level));
+}
+
+void setDiamondValue(int mode, int size, int level, int count) {
+    setInt(key("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level), count);
+    addTotalDiamond(count);
+}
+
+int getDiamondValue(int mode, int size, int level) {
+    return store().getInt(key("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level));
+}
+
+int getTotalHeart(int mode, int size) {
+    std::int64_t sum = 0;
+    for (int level = 1; level <= kHeartLevels; ++level) sum += getDiamondValue(mode, size, level);
+    return static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+void addTotalDiamond(int amount) { addToInt(kTotalDiamondKey, amount); }
+
+int getTotalDiamond() { return store().getInt(kTotalDiamondKey); }
+
+void setUsedPower(int power, int count) { addToInt(key("UsedPower_Mode_%d_Power_%d", LevelMode, power), count); }
+
+int getUsedPower(int power) { return store().getInt(key("UsedPower_Mode_%d_Power_%d", LevelMode, power)); }
+
+void addChallenge3x3() { addToInt(kChallengeKeys[0], 1); }
+void addChallenge4x4() { addToInt(kChallengeKeys[1], 1); }
+void addChallenge5x5() { addToInt(kChallengeKeys[2], 1); }
+void addChallenge6x6() { addToInt(kChallengeKeys[3], 1); }
+void addChallenge7x7() { addToInt(kChallengeKeys[4], 1); }
+int getChallenge3x3() { return store().getInt(kChallengeKeys[0]); }
+int getChallenge4x4() { return store().getInt(kChallengeKeys[1]); }
+int getChallenge5x5() { return store().getInt(kChallengeKeys[2]); }
+int getChallenge6x6() { return store().getInt(kChallengeKeys[3]); }
+int getChallenge7x7() { return store().getInt(kChallengeKeys[4]); }
+
+std::string getLeaderboardId(int mode) {
+    // The game service's ids, as its set-up issued them.
+    switch (mode) {
+        case 5554: return "MQLB-LIBERTY-00001";
+        case 5555: return "MQLB-TARGET-000002";
+        case 5556: return "MQLB-ROTATE-000003";
+        default: return {};
+    }
+}
+

@@ -1,0 +1,59 @@
+// The player's progress: free functions over the engine's settings store, without a cache. Every
+// getter reads the store; every operation that writes flushes before it returns. A key never
+// written reads as 0 or false. Values are stored as given, with no range check.
+//
+// Arguments: mode is a mode code (5550 to 5556), size the board size n of an n x n board, level a
+// level number from 1, power a power tag (89987 to 89990).
+#pragma once
+
+#include <string>
+
+/// Owned count of the power = count.
+void setPowerValue(int power, int count);
+int getPowerValue(int power);
+
+/// Counts one toward today's challenge of the size (sizes 3 to 7 only), then stores level as the
+/// highest unlocked level of (mode, size), lower or not.
+void setCurrentLevel(int mode, int size, int level);
+/// The highest unlocked level of (mode, size).
+int getCurrentLevel(int mode, int size);
+
+/// Marks the level completed.
+void setLevelCompleted(int mode, int size, int level);
+bool isLevelCompletedOrNot(int mode, int size, int level);
+
+/// Best move count of the level = moves.
+void setBestValue(int mode, int size, int level, int moves);
+int getBestValue(int mode, int size, int level);
+
+/// Pickup count of the level = count, then the whole count is added to the diamond total (not its
+/// increase over the stored count: callers rely on this).
+void setDiamondValue(int mode, int size, int level, int count);
+int getDiamondValue(int mode, int size, int level);
+/// Sum of the pickup counts of levels 1 to 60, whatever the size's number of levels.
+int getTotalHeart(int mode, int size);
+
+/// Diamond total += amount (negative spends, also below 0).
+void addTotalDiamond(int amount);
+int getTotalDiamond();
+
+/// Used count of the power in the mode LevelMode holds at the call += count.
+void setUsedPower(int power, int count);
+/// Used count of the power in the mode LevelMode holds.
+int getUsedPower(int power);
+
+/// Today's challenge counters: levels newly unlocked on the size since the last daily roll.
+void addChallenge3x3();
+void addChallenge4x4();
+void addChallenge5x5();
+void addChallenge6x6();
+void addChallenge7x7();
+int getChallenge3x3();
+int getChallenge4x4();
+int getChallenge5x5();
+int getChallenge6x6();
+int getChallenge7x7();
+
+/// The game service's leaderboard of the mode: one each for 5554, 5555 and 5556, empty otherwise.
+std::string getLeaderboardId(int mode);
+
