@@ -12,7 +12,9 @@
 #include "engine/Actions.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
+#include "engine/ImageNode.h"
 #include "engine/Node.h"
+#include "engine/Platform.h"
 #include "engine/SettingsStore.h"
 #include "shell/GameGlobals.h"
 
@@ -70,7 +72,38 @@ constexpr float kPanelDiamondInterval = 0.1f;
 constexpr int kPanelDiamondZ = 100;
 constexpr const char* kPanelDiamondFrame = "DC_Grid_Diamond.png";
 
+// The marker of each block is written after the values it stands for and flushed with the last of
+// them, so a start that stops inside a block leaves the marker unset and does the block again.
+void rollDailyChallenge(const engine::LocalTime& today) {
+    const std::string dateKey = key("DailyChallenge_%d_%d", today.dayOfMonth, today.month);
+    if (store().getBool(dateKey)) return;
+    std::array<int, 5> sizes = {0, 1, 2, 3, 4};
+    std::mt19937 generator(engine::Engine::get().platform().readRandomDevice(kRandomDevice));
+    std::shuffle(sizes.begin(), sizes.end(), generator);
+    for (std::size_t slot = 0; slot < 3; ++slot) store().setInt(kSlotKeys[slot], sizes[slot]);
+    for (const char* claim : kClaimKeys) store().setBool(claim, false);
+    for (const char* counter : kChallengeKeys) store().setInt(counter, 0);
+    store().setBool(dateKey, true);
+    store().flush();
+}
+
+void writeFirstRunDefaults() {
+    if (store().getBool(kFirstRunKey)) return;
+    for (const int power : kFirstRunPowers) setPowerValue(power, kFirstRunPowerCount);
+    for (int mode = kFirstMode; mode <= kLastMode; ++mode)
+        for (int size = kSmallestSize; size <= kLargestSize; ++size) setCurrentLevel(mode, size, 1);
+    // Takes back the counting that the unlocks above made.
+    for (const char* counter : kChallengeKeys) store().setInt(counter, 0);
+    store().setBool(kFirstRunKey, true);
+    store().flush();
+}
+
 }  // namespace
+
+void InitDefaultValue() {
+    rollDailyChallenge(engine::Engine::get().platform().getLocalTime());
+    writeFirstRunDefaults();
+}
 
 void setPowerValue(int power, int count) { setInt(key("PowerValue_%d", power), count); }
 
@@ -151,3 +184,25 @@ std::string getLeaderboardId(int mode) {
     }
 }
 
+void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end, int amount) {
+    const int share = amount / kPanelDiamonds;
+    const int remainder = amount - kPanelDiamonds * share;
+    for (int k = 0; k < kPanelDiamonds; ++k) {
+        const int credit = k == 0 ? share + remainder : share;
+        engine::Node* panel = node;
+        node->runAction(engine::Sequence::create(
+            engine::Delay::create(static_cast<float>(k) * kPanelDiamondInterval),
+            engine::Callback::create([panel, start, end, credit] {
+                // Without its frame the image is left out; the credit is not.
+                if (engine::ImageNode* diamond = engine::ImageNode::createWithSpriteFrameName(kPanelDiamondFrame)) {
+                    diamond->setPosition(start);
+                    panel->addChild(diamond, kPanelDiamondZ);
+                    diamond->setScale(0.0f);
+                    diamond->runAction(engine::Sequence::create(
+                        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(0.1f, 1.0f)),
+                        engine::MoveTo::create(0.2f, end), engine::RemoveSelf::create()));
+                }
+                addTotalDiamond(credit);
+            })));
+    }
+}

@@ -8,6 +8,16 @@
 
 #include <string>
 
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+/// Rolls today's daily challenge once per calendar date, then writes the first-run defaults once
+/// per installation. Start-up calls it before the first scene exists.
+void InitDefaultValue();
+
 /// Owned count of the power = count.
 void setPowerValue(int power, int count);
 int getPowerValue(int power);
@@ -57,3 +67,7 @@ int getChallenge7x7();
 /// The game service's leaderboard of the mode: one each for 5554, 5555 and 5556, empty otherwise.
 std::string getLeaderboardId(int mode);
 
+/// Ten diamond images fly, 0.1 s apart, from `start` to `end` (points in `node`'s space), run by
+/// `node`; together they credit exactly `amount` to the diamond total, a tenth at each image and the
+/// remainder with the first.
+void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end, int amount);

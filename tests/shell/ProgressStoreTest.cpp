@@ -1,8 +1,18 @@
 // The progress store: exact keys, flushed writes, and the side effects other screens rely on.
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <functional>
+#include <random>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "engine/ImageNode.h"
+#include "engine/Layer.h"
+#include "engine/Platform.h"
+#include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
 #include "shell/GameGlobals.h"
 #include "shell/ProgressStore.h"
 #include "tests/shell/StoreFixture.h"
@@ -147,6 +157,184 @@ TEST_F(ProgressStoreTest, OnlyTheThreeSwipeModesHaveALeaderboard) {
     }
     EXPECT_EQ(ids.size(), 3u);
     for (const int mode : {5550, 5553, 5557, 0}) EXPECT_EQ(getLeaderboardId(mode), "") << mode;
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// The values the daily roll and the first run leave, besides the date key and the three slots.
+StoreValues firstRunValues() {
+    StoreValues values;
+    for (const int power : {89987, 89988, 89989, 89990}) values["PowerValue_" + std::to_string(power)] = V(10);
+    for (int mode = 5550; mode <= 5556; ++mode)
+        for (int size = 3; size <= 7; ++size)
+            values["LevelCompleted_Mode_" + std::to_string(mode) + "_ModeType_" + std::to_string(size)] = V(1);
+    for (const char* counter : {"Challenge_3x3", "Challenge_4x4", "Challenge_5x5", "Challenge_6x6", "Challenge_7x7"})
+        values[counter] = V(0);
+    for (const char* claim : {"ClaimChallenge1", "ClaimChallenge2", "ClaimChallenge3"}) values[claim] = V(false);
+    values["InitDefaultValue"] = V(true);
+    return values;
+}
+
+std::vector<int> slots(const engine::SettingsStore& store) {
+    return {store.getInt("Challenge1", -1), store.getInt("Challenge2", -1), store.getInt("Challenge3", -1)};
+}
+
+// Three different sizes out of the five.
+void expectThreeDifferentSizes(const std::vector<int>& slots) {
+    std::set<int> seen;
+    for (const int slot : slots) {
+        EXPECT_TRUE(slot >= 0 && slot <= 4) << slot;
+        seen.insert(slot);
+    }
+    EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST_F(ProgressStoreTest, TheFirstRunRollsTodaysChallengeAndWritesTheDefaults) {
+    platform().setLocalTime(engine::makeLocalTime(2025, 0, 31));  // 31 January: month 0
+    InitDefaultValue();
+    StoreValues expected = firstRunValues();
+    expected["DailyChallenge_31_0"] = V(true);
+    for (const char* slot : {"Challenge1", "Challenge2", "Challenge3"}) expected[slot] = store().getValues().at(slot);
+    EXPECT_EQ(store().getValues(), expected);
+    EXPECT_EQ(onDisk(), expected);
+    expectThreeDifferentSizes(slots(store()));
+    EXPECT_EQ(platform().getRandomDeviceTokens(), std::vector<std::string>{"/dev/urandom"});
+    EXPECT_EQ(getTotalDiamond(), 0);
+}
+
+TEST_F(ProgressStoreTest, TheDailyRollShufflesTheFiveSizesWithTheRandomDevicesSeed) {
+    for (std::uint32_t seed = 0; seed < 10; ++seed) {
+        SCOPED_TRACE(seed);
+        startOnEmptyStore();
+        platform().queueRandomDevice({seed});
+        InitDefaultValue();
+        std::array<int, 5> sizes = {0, 1, 2, 3, 4};
+        std::mt19937 generator(seed);
+        std::shuffle(sizes.begin(), sizes.end(), generator);
+        EXPECT_EQ(slots(store()), (std::vector<int>{sizes[0], sizes[1], sizes[2]}));
+        expectThreeDifferentSizes(slots(store()));
+    }
+}
+
+TEST_F(ProgressStoreTest, ARunOnARolledDateWritesNothingAndANewDateRollsOnlyTheDailyState) {
+    InitDefaultValue();  // 15 June
+    setCurrentLevel(5555, 4, 9);
+    addTotalDiamond(40);
+    store().setBool("ClaimChallenge2", true);
+    store().flush();
+    const StoreValues before = store().getValues();
+
+    int writes = 0;
+    startProcess();
+    store().setObserver([&](const engine::SettingsStore::Event&) { ++writes; });
+    InitDefaultValue();
+    EXPECT_EQ(writes, 0);
+    // The key carries no year: the same date a year later is rolled already.
+    platform().setLocalTime(engine::makeLocalTime(2026, 5, 15));
+    InitDefaultValue();
+    EXPECT_EQ(writes, 0);
+
+    platform().setLocalTime(engine::makeLocalTime(2025, 5, 16));
+    platform().queueRandomDevice({7});
+    InitDefaultValue();
+    StoreValues expected = before;
+    expected["DailyChallenge_16_5"] = V(true);
+    expected["ClaimChallenge2"] = V(false);
+    expected["Challenge_4x4"] = V(0);
+    for (const char* slot : {"Challenge1", "Challenge2", "Challenge3"}) expected[slot] = store().getValues().at(slot);
+    EXPECT_EQ(store().getValues(), expected);
+    expectThreeDifferentSizes(slots(store()));
+    EXPECT_EQ(getCurrentLevel(5555, 4), 9);
+    EXPECT_EQ(getTotalDiamond(), 40);
+}
+
+}  // namespace
+}  // namespace shelltest
+
+namespace shelltest {
+namespace {
+
+// One diamond image as the test saw it.
+struct Flight {
+    engine::ImageNode* image = nullptr;  // retained by the test
+    double created = 0;
+    double removed = -1;
+    int credit = 0;  // what the total grew by in the frame that made it
+};
+
+TEST_F(ProgressStoreTest, TenDiamondsFlyToThePanelAndCreditExactlyTheAmountImageByImage) {
+    const struct {
+        int amount;
+        std::vector<int> credits;
+    } rows[] = {
+        {30, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {25, {7, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {3, {3, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    const engine::Vec2 start(100, 200);
+    const engine::Vec2 end(500, 1000);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.amount);
+        startOnEmptyStore();
+        ASSERT_TRUE(engine().spriteFrameCache().addSpriteFramesWithFile("Marbelquist-6.plist"));
+        engine::Scene* scene = engine::Scene::create();
+        engine::Layer* panel = engine::Layer::create();
+        scene->addChild(panel);
+        engine().runScene(scene);
+        frames(1);
+        addTotalDiamond(1000);
+
+        const double called = engine().getClock();
+        addDiamondToPanel(panel, start, end, row.amount);
+        std::vector<Flight> flights;
+        int total = getTotalDiamond();
+        while (engine().getClock() - called < 1.5) {
+            frames(1);
+            const int credited = getTotalDiamond() - total;
+            total = getTotalDiamond();
+            int made = 0;
+            for (engine::Node* child : panel->getChildren()) {
+                auto* image = dynamic_cast<engine::ImageNode*>(child);
+                if (image == nullptr || std::any_of(flights.begin(), flights.end(),
+                                                    [&](const Flight& f) { return f.image == image; }))
+                    continue;
+                ++made;
+                image->retain();
+                flights.push_back({image, engine().getClock() - called, -1, credited});
+                EXPECT_EQ(image->getPosition(), start);
+                EXPECT_EQ(image->getScale(), 0.0f);
+                EXPECT_EQ(image->getLocalZOrder(), 100);
+                EXPECT_EQ(image->getSpriteFrame(), engine().spriteFrameCache().getSpriteFrameByName("DC_Grid_Diamond.png"));
+            }
+            EXPECT_LE(made, 1) << "at " << engine().getClock();
+            if (made == 0) {
+                EXPECT_EQ(credited, 0) << "at " << engine().getClock();
+            }
+            for (Flight& flight : flights) {
+                if (flight.removed < 0 && flight.image->getParent() == nullptr) {
+                    flight.removed = engine().getClock() - called;
+                    EXPECT_EQ(flight.image->getPosition(), end);
+                    EXPECT_EQ(flight.image->getScale(), 1.0f);
+                }
+            }
+        }
+        ASSERT_EQ(flights.size(), 10u);
+        const double frame = 1.0 / 60.0;
+        for (std::size_t k = 0; k < flights.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(flights[k].credit, row.credits[k]);
+            // Image 0 comes with the next frame, image k at k x 0.1 s; each is gone 0.3 s later.
+            EXPECT_NEAR(flights[k].created, std::max(0.1 * static_cast<double>(k), frame), 1e-6);
+            EXPECT_NEAR(flights[k].removed - flights[k].created, 0.3, 1e-6);
+            flights[k].image->release();
+        }
+        EXPECT_EQ(getTotalDiamond(), 1000 + row.amount);
+    }
 }
 
 }  // namespace
