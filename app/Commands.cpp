@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "app/Transcript.h"
@@ -11,10 +12,12 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/Format.h"
+#include "engine/JavaMethods.h"
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
 #include "engine/SettingsStore.h"
 #include "engine/SystemLog.h"
+#include "host/GameJavaHost.h"
 
 namespace {
 
@@ -75,6 +78,13 @@ int runMainJob(const RunOptions& options) {
         [&](const engine::AudioCall& call) { transcript.line(call.transcriptKind(), call.describe()); });
     printRecords(transcript, engine);
     engine.settings().open(engine::resolveSettingsFolder(options.storeDir, ::getenv));
+    const auto javaHost = host::makeGameJavaHost();
+    javaHost->setCallListener([&](const host::JavaCall& call) {
+        std::ostringstream text;
+        text << call;
+        transcript.line("java", text.str());
+    });
+    engine.javaMethods().setBackend(javaHost);
     engine.runScene(engine::Scene::create());
     const auto frames = std::llround(options.seconds / engine.getAnimationInterval());
     for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(engine.getAnimationInterval()));

@@ -62,6 +62,7 @@ Engine::Engine()
     textures_->setLogSink(toLog);
     spriteFrames_->setLogSink(toLog);
     fonts_->setLogSink(toLog);
+    java_->setLogSink(toLog);
     setAssetFolder(MQ_DEFAULT_ASSET_DIR);
 }
 

@@ -70,6 +70,11 @@ engine::JavaLookup RecordingJavaHost::lookUp(const engine::JavaMethodRef& method
 
 void RecordingJavaHost::record(const engine::JavaMethodRef& method, std::span<const engine::JavaArg> args) {
     calls_.push_back(JavaCall{method, std::vector<engine::JavaArg>(args.begin(), args.end())});
+    if (listener_) {
+        // A copy: the listener may add calls of its own.
+        const JavaCall call = calls_.back();
+        listener_(call);
+    }
 }
 
 void RecordingJavaHost::callVoid(const engine::JavaMethodRef& method, std::span<const engine::JavaArg> args) {

@@ -52,6 +52,8 @@ public:
     std::vector<JavaCall> callsTo(const std::string& name) const;
     /// Forgets the calls recorded so far.
     void clearCalls() { calls_.clear(); }
+    /// Told of each call as it is recorded (the runner prints them); an empty function removes it.
+    void setCallListener(std::function<void(const JavaCall&)> listener) { listener_ = std::move(listener); }
 
     /// Binds a native method under its class path and name, as a JVM binds an exported symbol.
     void bindNative(const std::string& classPath, const std::string& name, NativeMethod method);
@@ -72,6 +74,7 @@ private:
     std::map<Key, FloatAnswer> floatAnswers_;
     std::map<Key, NativeMethod> natives_;
     std::vector<JavaCall> calls_;
+    std::function<void(const JavaCall&)> listener_;
 };
 
 }  // namespace host

@@ -1,9 +1,12 @@
-// The library's load hook: keeps the VM, gives the engine a JNI backend and runs the game's app-init
-// entry.
+// The library's load hook: keeps the VM, gives the engine a JNI backend and its settings store, and
+// runs the game's app-init entry.
 #include <jni.h>
+
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/JavaMethods.h"
+#include "engine/SettingsStore.h"
 #include "host/jni/JniHost.h"
 #include "shell/AppInit.h"
 
@@ -28,7 +31,11 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void* /*reserved*/) {
     }
     host::gVm = vm;
     host::gBackend = std::make_shared<host::JniJavaBackend>(vm);
-    engine::Engine::get().javaMethods().setBackend(host::gBackend);
+    engine::Engine& engine = engine::Engine::get();
+    engine.javaMethods().setBackend(host::gBackend);
+    // The host gives no store folder of its own: the environment's setting or the per-user default.
+    engine.settings().open(
+        engine::resolveSettingsFolder("", [](const char* name) { return std::getenv(name); }));
     appInit(env);
     return JNI_VERSION_1_6;
 }

@@ -40,8 +40,10 @@ TEST(RecordingJavaHostTest, RecordsCallsAndPrintsThemReadably) {
     ASSERT_EQ(host.calls().size(), 3u);
     EXPECT_EQ(host.callsTo("setTrackUncaughtExceptions"), (std::vector<JavaCall>{{flag, flagArgs}}));
     std::ostringstream text;
-    text << host.calls()[0] << ' ' << host.calls()[1];
-    EXPECT_EQ(text.str(), "org/x/A.sendEvent(\"c\", \"a\", \"l\", -3) org/x/A.setTrackUncaughtExceptions(false)");
+    host.setCallListener([&](const JavaCall& call) { text << call << ' '; });
+    host.callVoid(flag, flagArgs);
+    text << host.calls()[0];
+    EXPECT_EQ(text.str(), "org/x/A.setTrackUncaughtExceptions(false) org/x/A.sendEvent(\"c\", \"a\", \"l\", -3)");
     host.clearCalls();
     EXPECT_TRUE(host.calls().empty());
 }

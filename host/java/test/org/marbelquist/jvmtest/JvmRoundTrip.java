@@ -1,15 +1,27 @@
-// Loads the native library into this JVM and checks both directions of the Java bridge.
+// Loads the native library into this JVM and checks both directions of the Java bridge: the game's
+// calls reach the host classes with the right arguments, and the host's native callbacks reach the game.
 package org.marbelquist.jvmtest;
 
+import java.io.IOException;
+import java.nio.file.Files;
+import java.nio.file.Path;
+import java.util.Comparator;
 import java.util.List;
+import java.util.stream.Stream;
 import org.marbelquist.engine.MediaManager;
+import org.marbelquist.game.AndroidJNI;
 import org.marbelquist.game.CallRecord;
 
 public final class JvmRoundTrip {
     private static int passed = 0;
     private static int failed = 0;
 
-    private static native String callEveryShape();
+    private static native String callEveryBridgeOperation();
+    private static native String callMissingMethods();
+    private static native void showVideoAd(String flagKey);
+    private static native boolean checkInApp(String key);
+    private static native boolean isSignIn();
+    private static native float scalePixels();
 
     private static void check(String what, Object expected, Object actual) {
         if (expected.equals(actual)) {
@@ -20,29 +32,86 @@ public final class JvmRoundTrip {
         }
     }
 
-    private static void everyArgumentShapeReachesJava() {
+    private static void everyBridgeOperationReachesItsJavaMethod() {
         MediaManager.setDuration("sounds/tap.mp3", 2.5f);
-        String report = callEveryShape();
-        check("calls", List.of(
+        String answers = callEveryBridgeOperation();
+        check("bridge calls", List.of(
                 "MainActivity.signin()",
-                "MainActivity.showLeaderboard(\"board-1\")",
-                "MainActivity.submitScore(\"board-2\", -7)",
+                "MainActivity.signout()",
+                "MainActivity.submitScore(\"board-liberty\", 57)",
+                "MainActivity.showLeaderboard(\"board-target\")",
+                "MainActivity.getInstance()",
+                "MainActivity.showMore()",
+                "MainActivity.hideMore()",
+                "MainActivity.mainScreenTrue()",
+                "MainActivity.mainScreenFalse()",
+                "QELActivity.showInterstitialAd()",
+                "GameSurfaceView.multitouchon()",
+                "GameSurfaceView.multitouchoff()",
+                "MainActivity.adshow()",
+                "MainActivity.adhide()",
+                "AndroidJNI.rateThisApp()",
+                "QELActivity.isInternetAvailable()",
+                "MediaManager.getTotalDuration(\"sounds/tap.mp3\")",
+                "AnalyticsTracker.sendScreen(\"Marbelquist:MainScreen\")",
                 "AnalyticsTracker.setTrackUncaughtExceptions(true)",
                 "AnalyticsTracker.setDispatchInterval(30)",
+                "AnalyticsTracker.setTrackerWithTrackingId(\"tracker-1\")",
                 "AnalyticsTracker.sendEvent(\"cat\", \"act\", \"\u00e9t\u00e9 \ud83d\ude97\", 2147483647)",
-                "AnalyticsTracker.setCustomDimension(3, \"dim\")",
-                "MediaManager.getTotalDuration(\"sounds/tap.mp3\")"), CallRecord.take());
-        check("native report", String.join("\n",
-                "duration 2.500000",
-                "log JavaMethods: class not found: org/marbelquist/game/NoSuchClass",
-                "log JavaMethods: static method not found: org/marbelquist/game/MainActivity.signin(I)V",
-                "log JavaMethods: static method not found: org/marbelquist/game/MainActivity.noSuchMethod()V",
-                "pending no", ""), report);
+                "AnalyticsTracker.setCustomDimension(3, \"dim\")"), CallRecord.take());
+        check("answers", "online false\nduration 2.5", answers);
     }
 
-    public static void main(String[] args) {
+    private static void missingMethodsAreSkippedCleanly() {
+        check("missing lookups", String.join("\n",
+                "JavaMethods: class not found: org/marbelquist/game/NoSuchClass",
+                "JavaMethods: static method not found: org/marbelquist/game/MainActivity.signin(I)V",
+                "JavaMethods: static method not found: org/marbelquist/game/MainActivity.noSuchMethod()V",
+                "pending no"), callMissingMethods());
+        check("nothing called", List.of(), CallRecord.take());
+    }
+
+    private static void nativeCallbacksReachTheGame() {
+        AndroidJNI.SignInSuccessfully();
+        check("signed in", true, isSignIn());
+        AndroidJNI.SignOutSuccessfully();
+        check("signed out", false, isSignIn());
+
+        showVideoAd("BtnVideo");
+        showVideoAd("item2");
+        AndroidJNI.videoFailCallback();
+        check("no reward yet", false, checkInApp("item2"));
+        AndroidJNI.getReward();
+        check("latest request rewarded", true, checkInApp("item2"));
+        check("earlier request not", false, checkInApp("BtnVideo"));
+        check("video calls", List.of("QELActivity.showVideoAd()", "QELActivity.showVideoAd()"), CallRecord.take());
+
+        AndroidJNI.InternetTrueCallback();
+        AndroidJNI.InternetFalseCallback();
+        // No scene runs in this process: the game answers through the bridge class at once.
+        AndroidJNI.ScaleMyView(" 90px");
+        check("scale pixels", 91.0f, scalePixels());
+        check("no scene to squeeze", List.of("AndroidJNI.taskbarRemoveCallback()"), CallRecord.take());
+    }
+
+    // The library opens its settings store when it loads: start every run on an empty one.
+    private static void emptyTheStore() throws IOException {
+        Path folder = Path.of(System.getenv("MARBELQUIST_STORE"));
+        if (Files.exists(folder)) {
+            try (Stream<Path> paths = Files.walk(folder)) {
+                for (Path path : paths.sorted(Comparator.reverseOrder()).toList()) {
+                    Files.delete(path);
+                }
+            }
+        }
+    }
+
+    public static void main(String[] args) throws IOException {
+        emptyTheStore();
         System.load(args[0]);
-        everyArgumentShapeReachesJava();
+        everyBridgeOperationReachesItsJavaMethod();
+        missingMethodsAreSkippedCleanly();
+        nativeCallbacksReachTheGame();
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
     }

@@ -1,0 +1,63 @@
+// The native callbacks' effects: sign-in state, the rewarded-video flag and the banner squeeze.
+#include "shell/AndroidJNI.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/JavaMethods.h"
+#include "engine/SettingsStore.h"
+#include "shell/GameGlobals.h"
+#include "shell/JavaHostMethods.h"
+#include "shell/demoClass.h"
+
+int32_t parseWholeNumber(std::string_view text) {
+    size_t i = 0;
+    // The C library's blanks: space, tab, line feed, vertical tab, form feed, carriage return.
+    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Accumulate towards the sign's own limit so that the minimum itself is reached exactly.
+    constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        value = negative ? std::max(kMin, value * 10 - digit) : std::min(kMax, value * 10 + digit);
+    }
+    return static_cast<int32_t>(value);
+}
+
+void AndroidJNI::getReward() {
+    engine::SettingsStore& store = engine::Engine::get().settings();
+    // Before any request the name is empty and the empty key is raised; no screen reads it.
+    const std::string flag = store.getString("TempItem");
+    store.setBool(flag, true);
+    store.flush();
+}
+
+void AndroidJNI::videoFailCallback() {}
+
+void AndroidJNI::InternetTrueCallback() {}
+
+void AndroidJNI::InternetFalseCallback() {}
+
+void AndroidJNI::SignInSuccessfully() { isSignIn = true; }
+
+void AndroidJNI::SignOutSuccessfully() { isSignIn = false; }
+
+void AndroidJNI::ScaleMyView(std::string_view pixels) {
+    // In 64 bits: the saturated maximum plus one must not overflow.
+    ScalePixels = static_cast<float>(static_cast<int64_t>(parseWholeNumber(pixels)) + 1);
+    IsScaleWithAnimation = true;
+    if (!engine::Engine::get().getRunningScene()) {
+        engine::Engine::get().javaMethods().callStaticVoid(JavaMethod::taskbarRemoveCallback);
+        return;
+    }
+    demoClass::ScaleMyView_Global();
+}
