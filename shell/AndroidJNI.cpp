@@ -36,7 +36,7 @@ int32_t parseWholeNumber(std::string_view text) {
 void AndroidJNI::getReward() {
     engine::SettingsStore& store = engine::Engine::get().settings();
     // Before any request the name is empty and the empty key is raised; no screen reads it.
-    const std::string flag = store.getString("TempItem");
+    const std::string flag = store.getString(kTempItemKey);
     store.setBool(flag, true);
     store.flush();
 }

@@ -8,6 +8,7 @@
 #include "engine/SettingsStore.h"
 #include "shell/GameGlobals.h"
 #include "shell/JavaHostMethods.h"
+#include "shell/SettingsKeys.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void demoClass::ShowFullScreenAd() { java().callStaticVoid(JavaMethod::showInter
 
 void demoClass::showVideoAd(const std::string& flagKey) {
     // The name must be on disk before the host can answer: a reward reads it back.
-    store().setString("TempItem", flagKey);
+    store().setString(kTempItemKey, flagKey);
     store().flush();
     java().callStaticVoid(JavaMethod::showVideoAd);
 }
@@ -62,7 +63,7 @@ void demoClass::ScaleMyView_Global() {
         return;
     }
     float factor = 0.0f;
-    if (store().getBool("Ad_Gravity_Bottom")) {
+    if (store().getBool(kAdGravityBottomKey)) {
         scene->setAnchorPoint({0.5f, 1.0f});
         factor = ScalePixels / 100.0f;
     } else {
@@ -75,7 +76,7 @@ void demoClass::ScaleMyView_Global() {
     }
     scene->setScaleY(1.0f);
     scene->runAction(engine::ScaleTo::create(0.5f, 1.0f, factor));
-    store().setFloat("Scale_Ratio", factor);
+    store().setFloat(kScaleRatioKey, factor);
     store().flush();
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+/// String key: the name of the bool flag that the next rewarded video raises.
+inline constexpr const char* kTempItemKey = "TempItem";
+
 /// Static operations only; it holds no data and has no instances. Texts are UTF-8.
 class demoClass {
 public:

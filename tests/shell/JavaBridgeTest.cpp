@@ -184,7 +184,7 @@ TEST_F(JavaBridgeTest, BannerSqueezeOfTheRunningScene) {
         EXPECT_TRUE(IsScaleWithAnimation);
         EXPECT_EQ(scene->getAnchorPoint(), row.anchor);
         EXPECT_EQ(scene->getScaleY(), 1.0f);
-        engine::Engine::get().advance(0.5);
+        engine().advance(0.5);
         EXPECT_EQ(scene->getScaleX(), 1.0f);
         EXPECT_EQ(scene->getScaleY(), row.factor);
         EXPECT_EQ(store().getFloat("Scale_Ratio", 0.0f), row.factor);
@@ -203,7 +203,7 @@ TEST_F(JavaBridgeTest, ASqueezeThatFindsTheFactorEqualOnlyMovesTheAnchor) {
 
     // The same number again once the first squeeze has ended: nothing more runs or is stored.
     native(JavaNative::ScaleMyView, {std::string("90")});
-    engine::Engine::get().advance(0.5);
+    engine().advance(0.5);
     store().setFloat("Scale_Ratio", -1.0f);
     native(JavaNative::ScaleMyView, {std::string("90")});
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
@@ -216,7 +216,7 @@ TEST_F(JavaBridgeTest, ASqueezeBeforeTheFirstSceneTellsTheHostAndLeavesThatScene
     EXPECT_EQ(ScalePixels, 91.0f);
     EXPECT_EQ(host->calls(), (std::vector<JavaCall>{{JavaMethod::taskbarRemoveCallback, {}}}));
     engine::Scene* scene = runNewScene();
-    engine::Engine::get().advance(1.0);
+    engine().advance(1.0);
     EXPECT_EQ(scene->getScaleY(), 1.0f);
     EXPECT_EQ(scene->getAnchorPoint(), engine::Vec2(0.0f, 0.0f));
 }
