@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/TextureCache.h"
 #include "shell/ScreenHelpers.h"
+#include "shell/demoClass.h"
 
 namespace {
 
@@ -108,6 +109,11 @@ void ProgressHeartFillSFX() { playSFX("progress bar HeartFill.mp3"); }
 void PlayParticleSound() {
     const unsigned which = (engine::Engine::get().platform().nextRandom() & 3u) + 1u;
     playSFX("tap sparkle " + std::to_string(which) + ".mp3");
+}
+
+float playSFXX(const std::string& file) {
+    playSFX(file);
+    return demoClass::GetSoundDuration(file);
 }
 
 engine::ImageNode* getSoundSprite() {

@@ -5,19 +5,22 @@
 #include <vector>
 
 #include "ShellFixture.h"
+#include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/EngineLog.h"
 #include "engine/FakePlatform.h"
 #include "engine/ImageNode.h"
 #include "engine/ParticleSystem.h"
+#include "engine/JavaMethods.h"
 #include "engine/SkeletonNode.h"
+#include "host/GameJavaHost.h"
+#include "shell/JavaHostMethods.h"
 #include "shell/AddAnimationAction.h"
 #include "shell/GlobalZOrderAction.h"
 #include "shell/SetAnimationAction.h"
 #include "shell/SkeletonHelpers.h"
 #include "shell/SkeletonSprite.h"
 #include "shell/SpareHelpers.h"
-#include "engine/Actions.h"
 
 namespace shelltest {
 namespace {
@@ -98,6 +101,15 @@ TEST_F(SpareHelpersTest, EachSoundPlaysItsFileOnce) {
         EXPECT_EQ(call.pan, 0.0f);
         EXPECT_EQ(call.gain, 1.0f);
     }
+    engine().audio().clearCalls();
+    auto host = host::makeGameJavaHost();
+    engine().javaMethods().setBackend(host);
+    host->setFloatAnswer(JavaClassPath::MediaManager, "getTotalDuration", [](std::span<const engine::JavaArg> args) {
+        return std::get<std::string>(args[0]) == "common put.mp3" ? 0.75f : 0.0f;
+    });
+    EXPECT_EQ(playSFXX("common put.mp3"), 0.75f);
+    EXPECT_EQ(effectsPlayed(), (std::vector<std::string>{"common put.mp3"}));
+
     engine().audio().clearCalls();
     EXPECT_EQ(PlayVocal(1.0f, "any.mp3", true), 0.0f);
     StopVocal(3);
