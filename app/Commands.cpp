@@ -18,6 +18,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/SystemLog.h"
 #include "host/GameJavaHost.h"
+#include "shell/AppInit.h"
 
 namespace {
 
@@ -85,9 +86,13 @@ int runMainJob(const RunOptions& options) {
         transcript.line("java", text.str());
     });
     engine.javaMethods().setBackend(javaHost);
-    engine.runScene(engine::Scene::create());
-    const auto frames = std::llround(options.seconds / engine.getAnimationInterval());
-    for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(engine.getAnimationInterval()));
+    // As the host does: the library's load hook, then launch once the surface exists.
+    appInit(nullptr);
+    engine.launchApplication();
+    // At the frame rate the game asked for.
+    const double step = engine.getAnimationInterval();
+    const auto frames = std::llround(options.seconds / step);
+    for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(step));
     engine::Engine::reset();
     std::cout.flush();
     return 0;

@@ -1,4 +1,15 @@
-// The app-init entry. Creating the application object belongs here once it exists.
+// The app-init entry: makes the one application object and keeps it for the process.
 #include "shell/AppInit.h"
 
-void appInit(void* /*hostEnvironment*/) {}
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/SystemLog.h"
+#include "shell/GameApp.h"
+#include "shell/GameGlobals.h"
+
+void appInit(void* /*hostEnvironment*/) {
+    engine::Engine::get().systemLog().write(engine::LogPriority::Debug, "main", "appInit");
+    // Constructing registers it with the engine; an earlier object, were there one, goes now.
+    theGameApp = std::make_unique<GameApp>();
+}

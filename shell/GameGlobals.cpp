@@ -1,6 +1,8 @@
 // Load-time values of the process-wide game state.
 #include "shell/GameGlobals.h"
 
+#include "shell/GameApp.h"
+
 int32_t GridWidth = 3;
 int32_t GridHeight = 3;
 int32_t CurrentLevel = 1;
@@ -27,6 +29,8 @@ float BtnScaleY = 1.0f;
 int32_t IPAD_CHANGE = 0;
 
 engine::SpriteFrameCache* frameCache = nullptr;
+
+std::unique_ptr<GameApp> theGameApp;
 
 std::vector<engine::Vec2> GridPositions;
 float BoxScales = 0.0f;
@@ -63,6 +67,7 @@ void resetGameGlobals() {
     BtnScaleY = 1.0f;
     IPAD_CHANGE = 0;
     frameCache = nullptr;
+    theGameApp.reset();
     GridPositions.clear();
     BoxScales = 0.0f;
     GridFixPaths.clear();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Geometry.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class SpriteFrameCache;
 }  // namespace engine
+class GameApp;
 
 // Game state.
 extern int32_t GridWidth;
@@ -42,6 +44,9 @@ extern int32_t IPAD_CHANGE;  ///< design units
 // Shared services.
 /// The engine's sprite frame cache once start-up has loaded the atlases; null before.
 extern engine::SpriteFrameCache* frameCache;
+
+/// The one application object, made by the app-init entry; destroyed at process exit.
+extern std::unique_ptr<GameApp> theGameApp;
 
 // The level layout the catalogue publishes for the boards.
 extern std::vector<engine::Vec2> GridPositions;     ///< cell centres in cell order

@@ -26,8 +26,9 @@ struct RunResult {
 
 // Runs the runner with `arguments` and a shell redirection choosing which stream is read.
 RunResult runner(const std::string& arguments, const char* redirection) {
-    const std::string command = "MARBELQUIST_STORE=" + defaultStore().path.string() + " " + std::string(MQ_RUNNER) +
-                                " " + arguments + " " + redirection;
+    // The machine's texture key, if it has one, must not change the transcript.
+    const std::string command = "env -u MARBELQUIST_TEXTURE_KEY MARBELQUIST_STORE=" + defaultStore().path.string() +
+                                " " + std::string(MQ_RUNNER) + " " + arguments + " " + redirection;
     RunResult run;
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -56,13 +57,26 @@ bool isTranscriptLine(const std::string& line) {
 constexpr const char* kStdout = "2>/dev/null";
 constexpr const char* kStderr = "2>&1 >/dev/null";
 
-TEST(RunnerTest, TheMainJobPrintsATimedTranscriptAndExitsZero) {
+bool hasLine(const std::string& text, const std::string& line) {
+    return text.starts_with(line + "\n") || text.find("\n" + line + "\n") != std::string::npos;
+}
+
+TEST(RunnerTest, TheMainJobBootsTheGameAndPrintsATimedTranscript) {
     const engine::testing::TemporaryFolder store;
     const RunResult out = runner("--seconds 2 --store " + store.path.string(), kStdout);
     EXPECT_EQ(out.status, 0);
-    EXPECT_EQ(out.text, "0.017 scene (none)\n");
     std::istringstream lines(out.text);
     for (std::string text; std::getline(lines, text);) EXPECT_TRUE(isTranscriptLine(text)) << text;
+    for (const char* line : {"0.000 syslog debug main: appInit",
+                             "0.000 java org/marbelquist/engine/GameSurfaceView.multitouchoff()",
+                             "0.000 store set \"InitDefaultValue\" true", "0.017 scene SplashScreenPlaceholder"})
+        EXPECT_TRUE(hasLine(out.text, line)) << line << "\nin:\n" << out.text;
+
+    // The next run finds the first-run defaults in the store.
+    const RunResult again = runner("--seconds 2 --store " + store.path.string(), kStdout);
+    EXPECT_EQ(again.status, 0);
+    EXPECT_FALSE(hasLine(again.text, "0.000 store set \"InitDefaultValue\" true")) << again.text;
+    EXPECT_TRUE(hasLine(again.text, "0.017 scene SplashScreenPlaceholder")) << again.text;
     EXPECT_EQ(runner("--seconds 2", kStderr).text, "");
 }
 

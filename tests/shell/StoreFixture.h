@@ -20,6 +20,21 @@ namespace shelltest {
 
 using StoreValues = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
 
+/// The values the daily roll and the first run leave, besides the date key and the three slots.
+inline StoreValues firstRunValues() {
+    using V = engine::SettingsStore::Value;
+    StoreValues values;
+    for (const int power : {89987, 89988, 89989, 89990}) values["PowerValue_" + std::to_string(power)] = V(10);
+    for (int mode = 5550; mode <= 5556; ++mode)
+        for (int size = 3; size <= 7; ++size)
+            values["LevelCompleted_Mode_" + std::to_string(mode) + "_ModeType_" + std::to_string(size)] = V(1);
+    for (const char* counter : {"Challenge_3x3", "Challenge_4x4", "Challenge_5x5", "Challenge_6x6", "Challenge_7x7"})
+        values[counter] = V(0);
+    for (const char* claim : {"ClaimChallenge1", "ClaimChallenge2", "ClaimChallenge3"}) values[claim] = V(false);
+    values["InitDefaultValue"] = V(true);
+    return values;
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     static constexpr float kStep = 1.0f / 60.0f;
