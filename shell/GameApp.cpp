@@ -1,9 +1,9 @@
 // Start-up and the background/foreground reactions of the game's application object.
 #include "shell/GameApp.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Audio.h"
@@ -183,6 +183,7 @@ bool GameApp::launchFinished() {
     for (const char* atlas : kAtlasFiles) engine.spriteFrameCache().addSpriteFramesWithFile(atlas);
     frameCache = &engine.spriteFrameCache();
 
+    // The splash screen's scene takes this place once it exists.
     engine.runScene(SplashScreenPlaceholder::createScene());
     return true;
 }
