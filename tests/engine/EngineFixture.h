@@ -1,4 +1,4 @@
-// A fresh engine for every test of this folder, torn down afterwards.
+// The engine tests' fixtures: the shared headless fixture under the names these tests use.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,27 +6,17 @@
 #include "engine/Engine.h"
 #include "engine/FakePlatform.h"
 #include "engine/Scene.h"
+#include "tests/support/HeadlessTest.h"
 
 namespace engine::testing {
 
-class EngineTest : public ::testing::Test {
+/// A fresh engine for every test (see mqtest::HeadlessTest), torn down afterwards.
+class EngineTest : public mqtest::HeadlessTest {
 protected:
-    static constexpr float kStep = 1.0f / 60.0f;
+    static constexpr float kStep = kFrameStep;
 
-    void SetUp() override {
-        Engine::reset();
-        // Tests never read the machine's clock or randomness.
-        engine().setPlatform(std::make_unique<FakePlatform>());
-    }
-    void TearDown() override { Engine::reset(); }
-
-    Engine& engine() { return Engine::get(); }
-    /// The engine's platform, which SetUp made a fake.
-    FakePlatform& platform() { return static_cast<FakePlatform&>(engine().platform()); }
     /// Steps `n` frames of 1/60 s.
-    void frames(int n) {
-        for (int i = 0; i < n; ++i) engine().step(kStep);
-    }
+    void frames(int n) { stepFrames(n); }
 };
 
 /// An engine with an empty scene already running, for tests that add nodes to it.

@@ -17,7 +17,7 @@
 #include "engine/Texture.h"
 #include "engine/TextureCache.h"
 #include "tests/engine/EngineFixture.h"
-#include "tests/engine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -62,7 +62,7 @@ protected:
     SpriteFrameCache& frameCache() { return engine().spriteFrameCache(); }
     TextureCache& textures() { return engine().textureCache(); }
 
-    testing::TemporaryFolder folder;
+    mqtest::TemporaryFolder folder;
     /// The engine log's entries.
     const std::vector<std::string>& log() { return engine().log().getEntries(); }
 };

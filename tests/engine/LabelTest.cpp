@@ -9,7 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "tests/engine/EngineFixture.h"
-#include "tests/engine/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -21,7 +21,7 @@ protected:
         engine().setAssetFolder(folder.path.string());
     }
 
-    testing::TemporaryFolder folder;
+    mqtest::TemporaryFolder folder;
     /// The engine log's entries.
     const std::vector<std::string>& log() { return engine().log().getEntries(); }
 };
