@@ -127,3 +127,9 @@ engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, f
     parent->addChild(image, z);
     return image;
 }
+
+engine::ImageNode* createFrameImage(const std::string& name) {
+    if (engine::ImageNode* image = engine::ImageNode::createWithSpriteFrameName(name)) return image;
+    engine::Engine::get().log().writef("no frame named %s", name.c_str());
+    return engine::ImageNode::create();
+}

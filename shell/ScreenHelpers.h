@@ -70,3 +70,7 @@ engine::Label* CreateLabel(engine::Node* parent, const std::string& text, const 
 engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y);
 /// The same, added at z-order `z`.
 engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y, int z);
+
+/// The atlas frame `name` as a new image node; an empty image node, with one engine log line, when
+/// there is no such frame, so that a screen's animation runs all the same.
+engine::ImageNode* createFrameImage(const std::string& name);

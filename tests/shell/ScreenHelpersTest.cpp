@@ -73,12 +73,12 @@ TEST_F(ScreenHelpersTest, TapEffectSquashesToAbsoluteScalesAndEndsAtOne) {
     node->setScale(0.5f);
     scene->addChild(node);
     TapEffect(node);
-    frames(9);  // the first step ends at 0.15 s
+    stepFrames(9);  // the first step ends at 0.15 s
     EXPECT_FLOAT_EQ(node->getScaleX(), 1.2f);
     EXPECT_FLOAT_EQ(node->getScaleY(), 0.9f);
-    frames(17);
+    stepFrames(17);
     EXPECT_NE(node->getScaleX(), 1.0f);
-    frames(1);  // 0.45 s
+    stepFrames(1);  // 0.45 s
     EXPECT_EQ(node->getScaleX(), 1.0f);
     EXPECT_EQ(node->getScaleY(), 1.0f);
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
@@ -92,10 +92,10 @@ TEST_F(ScreenHelpersTest, PopupItemEffectHidesThenPopsWithItsSoundAndSettles) {
         scene->addChild(node);
         PopupItemEffect(node, 0.2f, 0.3f, sound);
         EXPECT_EQ(node->getScaleX(), 0.0f) << "hidden at once";
-        frames(17);
+        stepFrames(17);
         EXPECT_EQ(node->getScaleX(), 0.0f);
         EXPECT_TRUE(playedEffects().empty());
-        frames(1);  // 0.3 s
+        stepFrames(1);  // 0.3 s
         EXPECT_EQ(node->getScaleX(), 2.0f);
         EXPECT_EQ(playedEffects(), sound ? std::vector<std::string>{"ItemZoom.mp3"} : std::vector<std::string>{});
         struct Mark {
@@ -104,7 +104,7 @@ TEST_F(ScreenHelpersTest, PopupItemEffectHidesThenPopsWithItsSoundAndSettles) {
         };
         int at = 18;
         for (const Mark mark : {Mark{30, 0.9f}, Mark{42, 1.1f}, Mark{54, 1.0f}}) {
-            frames(mark.frame - at);
+            stepFrames(mark.frame - at);
             at = mark.frame;
             EXPECT_FLOAT_EQ(node->getScaleX(), mark.scale) << "frame " << mark.frame;
             EXPECT_FLOAT_EQ(node->getScaleY(), mark.scale) << "frame " << mark.frame;
@@ -187,10 +187,10 @@ TEST_F(ScreenHelpersTest, AddParticlePlacesAStoppedOrSelfRemovingFreeSystem) {
     EXPECT_EQ(stopped->getLocalZOrder(), 5);
     EXPECT_EQ(stopped->getPosition(), engine::Vec2(10, 20));
     EXPECT_EQ(stopped->getPositionType(), engine::ParticlePositionType::Free);
-    frames(30);
+    stepFrames(30);
     EXPECT_EQ(stopped->getParticleCount(), 0u) << "a stopped system emits nothing";
     stopped->resetSystem();
-    frames(30);
+    stepFrames(30);
     EXPECT_GT(stopped->getParticleCount(), 0u);
 
     // A definition with a finite emission: once it ends and its last particle dies, it leaves.
@@ -199,9 +199,9 @@ TEST_F(ScreenHelpersTest, AddParticlePlacesAStoppedOrSelfRemovingFreeSystem) {
     const engine::ParticleDefinition& definition = burst->getDefinition();
     ASSERT_GT(definition.duration, 0.0) << "needs a definition with an end";
     engine::RetainScope<engine::ParticleSystem> keep(burst);
-    frames(1);
+    stepFrames(1);
     EXPECT_GT(burst->getParticleCount(), 0u);
-    frames(static_cast<int>((definition.duration + definition.life + definition.lifeVariance) * 60) + 2);
+    stepFrames(static_cast<int>((definition.duration + definition.life + definition.lifeVariance) * 60) + 2);
     EXPECT_EQ(burst->getParent(), nullptr);
 
     const std::size_t children = scene->getChildrenCount();

@@ -30,16 +30,16 @@ TEST_F(ShellActionsTest, SoundActionCutsItsSoundAtItsDuration) {
     engine::RetainScope<SoundAction> keep(action);
     EXPECT_EQ(action->getID(), 0u);
     addNode()->runAction(action);
-    frames(1);
+    stepFrames(1);
     const std::uint32_t id = action->getID();
     ASSERT_NE(id, 0u);
     EXPECT_EQ(action->getFileName(), "car start and go.mp3");
     EXPECT_EQ(action->getIDD(), 0);
     ASSERT_NE(effect(id), nullptr);
     EXPECT_EQ(effect(id)->loop, engine::Loop::No);
-    frames(17);  // 0.30 s
+    stepFrames(17);  // 0.30 s
     EXPECT_TRUE(engine().audio().isEffectPlaying(id));
-    frames(1);  // 0.3167 s, the first frame past 0.31 s
+    stepFrames(1);  // 0.3167 s, the first frame past 0.31 s
     EXPECT_FALSE(engine().audio().isEffectPlaying(id));
     EXPECT_EQ(engine().audio().getCalls().back().kind, AudioCall::Kind::StopEffect);
     EXPECT_EQ(engine().audio().getCalls().back().id, id);
@@ -50,9 +50,9 @@ TEST_F(ShellActionsTest, ALoopingSoundActionRepeatsAShortSoundUntilItsEnd) {
     SoundAction* action = SoundAction::create("ui tap (common).mp3", 2.0f, 1);
     engine::RetainScope<SoundAction> keep(action);
     addNode()->runAction(action);
-    frames(119);
+    stepFrames(119);
     EXPECT_TRUE(engine().audio().isEffectPlaying(action->getID()));
-    frames(1);
+    stepFrames(1);
     EXPECT_FALSE(engine().audio().isEffectPlaying(action->getID()));
 }
 
@@ -66,14 +66,14 @@ TEST_F(ShellActionsTest, RemovedSoundActionsLeaveTheirSoundToItsOwnEnd) {
     engine::Node* second = addNode();
     first->runAction(engine::Sequence::create(engine::Delay::create(0.1f), stopped));
     second->runAction(cleaned);
-    frames(12);  // 0.2 s
+    stepFrames(12);  // 0.2 s
     ASSERT_NE(stopped->getID(), 0u);
     first->stopAllActions();
     second->removeFromParent();
-    frames(24);  // 0.6 s: past where the actions would have cut them
+    stepFrames(24);  // 0.6 s: past where the actions would have cut them
     EXPECT_TRUE(engine().audio().isEffectPlaying(stopped->getID()));
     EXPECT_TRUE(engine().audio().isEffectPlaying(cleaned->getID()));
-    frames(12);  // 0.8 s after each started, both ended by themselves
+    stepFrames(12);  // 0.8 s after each started, both ended by themselves
     EXPECT_FALSE(engine().audio().isEffectPlaying(cleaned->getID()));
     for (const AudioCall& call : engine().audio().getCalls()) EXPECT_NE(call.kind, AudioCall::Kind::StopEffect);
 }
@@ -84,10 +84,10 @@ TEST_F(ShellActionsTest, SoundActionsInASequenceFollowOneAnotherEachCutAtItsEnd)
     engine::RetainScope<SoundAction> keepA(a);
     engine::RetainScope<SoundAction> keepB(b);
     addNode()->runAction(engine::Sequence::create(a, b));
-    frames(30);
+    stepFrames(30);
     EXPECT_FALSE(engine().audio().isEffectPlaying(a->getID()));
     EXPECT_TRUE(engine().audio().isEffectPlaying(b->getID()));
-    frames(30);
+    stepFrames(30);
     EXPECT_FALSE(engine().audio().isEffectPlaying(b->getID()));
 
     SoundAction* copy = a->clone();
@@ -106,10 +106,10 @@ TEST_F(ShellActionsTest, TagAndZOrderChangeAtTheirPointOfASequenceAndAddNoTime) 
         engine::Sequence::create(engine::Delay::create(2.72f), tag, LocalZOrderAction::create(1));
     EXPECT_DOUBLE_EQ(sequence->getDuration(), 2.72f);
     node->runAction(sequence);
-    frames(163);  // 2.7167 s
+    stepFrames(163);  // 2.7167 s
     EXPECT_EQ(node->getTag(), -1);
     EXPECT_EQ(scene->getChildren().back(), sibling);
-    frames(1);  // 2.7333 s
+    stepFrames(1);  // 2.7333 s
     EXPECT_EQ(node->getTag(), static_cast<int>(0xFADEFADEu));
     EXPECT_EQ(node->getLocalZOrder(), 1);
     EXPECT_EQ(scene->getChildren().back(), node);

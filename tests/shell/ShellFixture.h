@@ -1,49 +1,47 @@
-// A fresh engine with a running scene and the game globals at their load-time values, for the
-// shell's tests.
+// The shared headless fixture with the game's side added: the game globals at their load-time values,
+// the design size set as start-up sets it, the game's recording Java host, and a running scene.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <memory>
+#include <string>
 
-#include "engine/Engine.h"
-#include "engine/FakePlatform.h"
+#include "engine/JavaMethods.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
+#include "host/GameJavaHost.h"
 #include "shell/GameGlobals.h"
+#include "tests/support/HeadlessTest.h"
 
 namespace shelltest {
 
-class ShellTest : public ::testing::Test {
+class ShellTest : public mqtest::HeadlessTest {
 protected:
-    static constexpr float kStep = 1.0f / 60.0f;
-
-    void SetUp() override {
-        engine::Engine::reset();
+    void boot() override {
+        mqtest::HeadlessTest::boot();
         resetGameGlobals();
-        engine().setPlatform(std::make_unique<engine::FakePlatform>());
         engine().setDesignSize({640, 1136});
+        gameHost = host::makeGameJavaHost();
+        engine().javaMethods().setBackend(gameHost);
+    }
+    void SetUp() override {
+        mqtest::HeadlessTest::SetUp();
         scene = engine::Scene::create();
         engine().runScene(scene);
-        frames(1);
+        stepFrames(1);
     }
     void TearDown() override {
-        engine::Engine::reset();
+        mqtest::HeadlessTest::TearDown();
         resetGameGlobals();
     }
 
-    static engine::Engine& engine() { return engine::Engine::get(); }
-    static engine::FakePlatform& platform() { return static_cast<engine::FakePlatform&>(engine().platform()); }
     /// The six atlases, as start-up loads them.
-    static void loadAtlases() {
+    void loadAtlases() {
         for (int i = 1; i <= 6; ++i)
             ASSERT_TRUE(engine().spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist"));
     }
-    /// Steps `n` frames of 1/60 s.
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine().step(kStep);
-    }
 
+    /// The game's Java side: every class and method declared, every call recorded.
+    std::shared_ptr<host::RecordingJavaHost> gameHost;
     engine::Scene* scene = nullptr;
 };
 

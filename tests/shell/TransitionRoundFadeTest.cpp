@@ -61,7 +61,7 @@ protected:
     TransitionRoundFade* start() {
         TransitionRoundFade* fade = TransitionRoundFade::create(1.0f, incoming);
         engine().replaceScene(fade);
-        frames(1);
+        stepFrames(1);
         return fade;
     }
     void tapAndPressBack() {
@@ -94,7 +94,7 @@ TEST_F(TransitionRoundFadeTest, TheImageClosesToItsOwnSizeAtTheSwapAndOpensAgain
                           {30, 1, true},  {45, 9, true},  {59, 17 - 16.0f / 30, true}};
     int at = 0;
     for (const Mark& mark : marks) {
-        frames(mark.frame - at);
+        stepFrames(mark.frame - at);
         at = mark.frame;
         SCOPED_TRACE(mark.frame);
         EXPECT_NEAR(image->getScaleX(), mark.scale, 1e-4);
@@ -104,7 +104,7 @@ TEST_F(TransitionRoundFadeTest, TheImageClosesToItsOwnSizeAtTheSwapAndOpensAgain
         EXPECT_EQ(engine().getRunningScene(), fade);
     }
 
-    frames(1);  // 1 s: the last step lands on 17 and the new scene takes over
+    stepFrames(1);  // 1 s: the last step lands on 17 and the new scene takes over
     EXPECT_EQ(image->getScaleX(), 17.0f);
     EXPECT_EQ(engine().getRunningScene(), incoming);
     EXPECT_EQ(image->getParent(), nullptr) << "the image goes with the transition";
@@ -117,7 +117,7 @@ TEST_F(TransitionRoundFadeTest, InputIsOffFromTheEnteringUntilTheExit) {
     start();
     for (int frame = 0; frame < 60; ++frame) {
         tapAndPressBack();
-        frames(1);
+        stepFrames(1);
     }
     EXPECT_TRUE(log.empty());
     ASSERT_EQ(engine().getRunningScene(), incoming);
@@ -135,22 +135,24 @@ TEST_F(TransitionRoundFadeTest, TheNewScenesTimersStartAtTheEnteringAndTheOldOne
     scene->scheduleOnce([&](float) { note("old 0.5 s"); }, 0.5f, "old due");
     scene->scheduleOnce([&](float) { note("old 2 s"); }, 2.0f, "old late");
     // The old scene's timers count from the frame after SetUp's (1 finished): 0.5 s is 30 frames.
-    frames(1);
+    stepFrames(1);
     start();  // entered at the end of the frame after 2 finished
     std::uint64_t handOver = 0;
     for (int frame = 0; frame < 120 && handOver == 0; ++frame) {
-        frames(1);
+        stepFrames(1);
         if (engine().getRunningScene() == incoming) handOver = engine().getFrameCount() - 1;
     }
     EXPECT_EQ(handOver, 62u);
-    frames(120);
+    stepFrames(120);
     EXPECT_EQ(fired, (std::vector<std::string>{"old 0.5 s 30", "new 1 s 62"}))
         << "the new scene's 1 s timer fires as the transition finishes; the old 2 s one never";
 }
 
 TEST_F(TransitionRoundFadeTest, WithNoSceneRunningItClosesOverANewEmptyScene) {
-    engine::Engine::reset();
-    engine().setDesignSize({640, 1136});
+    incoming->release();
+    boot();  // a fresh engine with no scene
+    incoming = engine::Scene::create();
+    incoming->retain();
     engine::Scene* next = engine::Scene::create();
     TransitionRoundFade* fade = TransitionRoundFade::create(1.0f, next, {200, 10, 10});
     ASSERT_NE(fade, nullptr);
@@ -159,7 +161,7 @@ TEST_F(TransitionRoundFadeTest, WithNoSceneRunningItClosesOverANewEmptyScene) {
     EXPECT_TRUE(outgoing->isRunning());
     EXPECT_EQ(outgoing->getChildrenCount(), 0u);
     engine().runScene(fade);
-    frames(62);
+    stepFrames(62);
     EXPECT_EQ(engine().getRunningScene(), next);
     EXPECT_EQ(TransitionRoundFade::create(1.0f, nullptr), nullptr);
 }

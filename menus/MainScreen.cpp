@@ -1,0 +1,23 @@
+// The home screen's scene and set-up.
+#include "menus/MainScreen.h"
+
+#include "engine/Scene.h"
+#include "shell/AnalyticsScreenNames.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/demoClass.h"
+
+engine::Scene* MainScreen::createScene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (MainScreen* screen = create()) scene->addChild(screen);
+    return scene;
+}
+
+MainScreen* MainScreen::create() { return engine::make<MainScreen>(); }
+
+bool MainScreen::init() {
+    if (!engine::Layer::init()) return false;
+    GoogleAnalytics::sendScreen(AnalyticsScreen::MainScreen);
+    demoClass::QELPromotion_ShowHomeScreenPopup(false);
+    demoClass::QELPromotion_HideMoreButton();
+    return true;
+}
