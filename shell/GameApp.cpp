@@ -20,7 +20,7 @@
 #include "shell/GameGlobals.h"
 #include "shell/ProgressStore.h"
 #include "shell/SettingsKeys.h"
-#include "shell/StartupPlaceholder.h"
+#include "shell/SplashScreen.h"
 #include "shell/TextureKeySetting.h"
 #include "shell/demoClass.h"
 
@@ -183,8 +183,7 @@ bool GameApp::launchFinished() {
     for (const char* atlas : kAtlasFiles) engine.spriteFrameCache().addSpriteFramesWithFile(atlas);
     frameCache = &engine.spriteFrameCache();
 
-    // The splash screen's scene takes this place once it exists.
-    engine.runScene(SplashScreenPlaceholder::createScene());
+    engine.runScene(SplashScreen::createScene());
     return true;
 }
 

@@ -69,15 +69,36 @@ TEST(RunnerTest, TheMainJobBootsTheGameAndPrintsATimedTranscript) {
     for (std::string text; std::getline(lines, text);) EXPECT_TRUE(isTranscriptLine(text)) << text;
     for (const char* line : {"0.000 syslog debug main: appInit",
                              "0.000 java org/marbelquist/engine/GameSurfaceView.multitouchoff()",
-                             "0.000 store set \"InitDefaultValue\" true", "0.017 scene SplashScreenPlaceholder"})
+                             "0.000 store set \"InitDefaultValue\" true", "0.017 scene SplashScreen"})
         EXPECT_TRUE(hasLine(out.text, line)) << line << "\nin:\n" << out.text;
 
     // The next run finds the first-run defaults in the store.
     const RunResult again = runner("--seconds 2 --store " + store.path.string(), kStdout);
     EXPECT_EQ(again.status, 0);
     EXPECT_FALSE(hasLine(again.text, "0.000 store set \"InitDefaultValue\" true")) << again.text;
-    EXPECT_TRUE(hasLine(again.text, "0.017 scene SplashScreenPlaceholder")) << again.text;
+    EXPECT_TRUE(hasLine(again.text, "0.017 scene SplashScreen")) << again.text;
     EXPECT_EQ(runner("--seconds 2", kStderr).text, "");
+}
+
+TEST(RunnerTest, TheSplashHandsOverToTheHomeScreen8sLaterAndAsksForSignIn) {
+    const engine::testing::TemporaryFolder store;
+    const RunResult out = runner("--seconds 10 --store " + store.path.string(), kStdout);
+    ASSERT_EQ(out.status, 0);
+    // The home screen's set-up runs inside the hand-over, sign-in follows, and the scene changes at
+    // the end of that frame.
+    std::size_t at = 0;
+    for (const char* line : {"0.017 scene SplashScreen",
+                             "8.017 java org/marbelquist/game/AnalyticsTracker.sendScreen(\"Marbelquist:MainScreen\")",
+                             "8.017 java org/marbelquist/game/MainActivity.mainScreenFalse()",
+                             "8.017 java org/marbelquist/game/MainActivity.hideMore()",
+                             "8.017 java org/marbelquist/game/MainActivity.signin()", "8.017 scene MainScreen"}) {
+        const std::size_t found = out.text.find(std::string("\n") + line + "\n", at);
+        ASSERT_NE(found, std::string::npos) << line << "\nin order in:\n" << out.text;
+        at = found + 1;
+    }
+    std::size_t scenes = 0;
+    for (std::size_t i = out.text.find(" scene "); i != std::string::npos; i = out.text.find(" scene ", i + 1)) ++scenes;
+    EXPECT_EQ(scenes, 2u) << "no other scene change in 10 s";
 }
 
 TEST(RunnerTest, TheStoreFolderComesFromTheArgumentElseTheEnvironment) {

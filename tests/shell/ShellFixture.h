@@ -34,6 +34,9 @@ protected:
         resetGameGlobals();
     }
 
+    /// Steps `n` frames of 1/60 s (the harness's stepFrames, under the name these tests use).
+    void frames(int n) { stepFrames(n); }
+
     /// The six atlases, as start-up loads them.
     void loadAtlases() {
         for (int i = 1; i <= 6; ++i)

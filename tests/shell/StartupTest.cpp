@@ -114,10 +114,12 @@ TEST_F(StartupTest, AFirstStartWritesEveryDefaultInOrderAndRunsTheFirstScene) {
     for (const std::string& line : engine().log().getEntries()) keyLines += line.starts_with("texture key:");
     EXPECT_EQ(keyLines, 1);
 
-    EXPECT_EQ(host->calls(), (std::vector<host::JavaCall>{{JavaMethod::multitouchoff, {}}}));
+    // The splash screen's set-up, start-up's last step, hides the more-button.
+    EXPECT_EQ(host->calls(),
+              (std::vector<host::JavaCall>{{JavaMethod::multitouchoff, {}}, {JavaMethod::hideMore, {}}}));
     EXPECT_EQ(engine().systemLog().getEntries(),
               (std::vector<engine::SystemLogEntry>{{engine::LogPriority::Debug, "main", "appInit"}}));
-    EXPECT_EQ(runningScreen(), "SplashScreenPlaceholder");
+    EXPECT_EQ(runningScreen(), "SplashScreen");
 }
 
 TEST_F(StartupTest, ALaterStartOnTheSameDayClearsTheSkeletonMarksAndKeepsTheRest) {
