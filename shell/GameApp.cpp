@@ -1,6 +1,7 @@
 // Start-up and the background/foreground reactions of the game's application object.
 #include "shell/GameApp.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -35,10 +36,11 @@ constexpr const char* kAtlasFiles[] = {"Marbelquist-1.plist", "Marbelquist-2.pli
 engine::SettingsStore& store() { return engine::Engine::get().settings(); }
 
 // The skeleton loader's memory is empty in a new process, so every mark it left is cleared. The top
-// index is read afresh before each pass: the loop follows whatever the store holds.
+// index is read afresh before each pass: the loop follows whatever the store holds. The count is
+// wider than the stored index so that a top index at the end of the int range cannot overflow it.
 void resetSkeletonCache() {
     using Cache = engine::SkeletonDataCache;
-    for (int i = Cache::kFirstNameKey; i <= store().getInt(Cache::kTopIndexKey); ++i) {
+    for (std::int64_t i = Cache::kFirstNameKey; i <= store().getInt(Cache::kTopIndexKey); ++i) {
         store().setBool(Cache::kFileFlagPrefix + store().getString(std::to_string(i)), false);
         store().flush();
     }

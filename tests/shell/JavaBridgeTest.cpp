@@ -108,8 +108,9 @@ TEST_F(JavaBridgeTest, ARewardRaisesTheFlagOfTheLatestRequest) {
     demoClass::showVideoAd("BtnVideo");
     demoClass::showVideoAd("item2");
     EXPECT_EQ(host->callsTo("showVideoAd").size(), 2u);
+    const auto beforeFailure = store().getValues();
     native(JavaNative::videoFailCallback);
-    EXPECT_FALSE(demoClass::checkInApp("item2"));
+    EXPECT_EQ(store().getValues(), beforeFailure);
     native(JavaNative::getReward);
     native(JavaNative::getReward);
     restartOnSameStore();
@@ -209,6 +210,27 @@ TEST_F(JavaBridgeTest, ASqueezeThatFindsTheFactorEqualOnlyMovesTheAnchor) {
     EXPECT_EQ(scene->getNumberOfRunningActions(), 0u);
     EXPECT_EQ(scene->getScaleY(), 0.91f);
     EXPECT_EQ(store().getFloat("Scale_Ratio", -1.0f), -1.0f);
+}
+
+// A new squeeze while one is under way starts again from the full height and ends on its own factor,
+// whatever the earlier one still does.
+TEST_F(JavaBridgeTest, ASqueezeDuringASqueezeStartsAgainFromOne) {
+    engine::Scene* scene = runNewScene();
+    store().setBool("Ad_Gravity_Bottom", true);
+    native(JavaNative::ScaleMyView, {std::string("90")});
+    engine().advance(0.25);
+    const float halfway = scene->getScaleY();
+    EXPECT_LT(halfway, 1.0f);
+    EXPECT_GT(halfway, 0.91f);
+
+    native(JavaNative::ScaleMyView, {std::string("79")});
+    EXPECT_EQ(scene->getScaleY(), 1.0f);
+    EXPECT_EQ(store().getFloat("Scale_Ratio", 0.0f), 0.8f);
+    frames(1);
+    EXPECT_GT(scene->getScaleY(), halfway);  // the new squeeze's first step, not the old one's
+    engine().advance(0.5);
+    EXPECT_EQ(scene->getScaleY(), 0.8f);
+    EXPECT_EQ(scene->getScaleX(), 1.0f);
 }
 
 TEST_F(JavaBridgeTest, ASqueezeBeforeTheFirstSceneTellsTheHostAndLeavesThatSceneAlone) {
