@@ -49,6 +49,21 @@ void setBool(const std::string& name, bool value) {
     store().flush();
 }
 
+// Each key's format is written once, so that a getter and its setter cannot drift apart.
+std::string powerValueKey(int power) { return key("PowerValue_%d", power); }
+std::string unlockedLevelKey(int mode, int size) { return key("LevelCompleted_Mode_%d_ModeType_%d", mode, size); }
+std::string completedKey(int mode, int size, int level) {
+    return key("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+}
+std::string bestValueKey(int mode, int size, int level) {
+    return key("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+}
+std::string diamondValueKey(int mode, int size, int level) {
+    return key("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+}
+// Of the mode that LevelMode holds at the call.
+std::string usedPowerKey(int power) { return key("UsedPower_Mode_%d_Power_%d", LevelMode, power); }
+
 constexpr const char* kTotalDiamondKey = "TotalDiamond";
 constexpr const char* kChallengeKeys[] = {"Challenge_3x3", "Challenge_4x4", "Challenge_5x5", "Challenge_6x6",
                                           "Challenge_7x7"};
@@ -105,9 +120,9 @@ void InitDefaultValue() {
     writeFirstRunDefaults();
 }
 
-void setPowerValue(int power, int count) { setInt(key("PowerValue_%d", power), count); }
+void setPowerValue(int power, int count) { setInt(powerValueKey(power), count); }
 
-int getPowerValue(int power) { return store().getInt(key("PowerValue_%d", power)); }
+int getPowerValue(int power) { return store().getInt(powerValueKey(power)); }
 
 void setCurrentLevel(int mode, int size, int level) {
     switch (size) {
@@ -118,34 +133,34 @@ void setCurrentLevel(int mode, int size, int level) {
         case 7: addChallenge7x7(); break;
         default: break;
     }
-    setInt(key("LevelCompleted_Mode_%d_ModeType_%d", mode, size), level);
+    setInt(unlockedLevelKey(mode, size), level);
 }
 
-int getCurrentLevel(int mode, int size) { return store().getInt(key("LevelCompleted_Mode_%d_ModeType_%d", mode, size)); }
+int getCurrentLevel(int mode, int size) { return store().getInt(unlockedLevelKey(mode, size)); }
 
 void setLevelCompleted(int mode, int size, int level) {
-    setBool(key("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level), true);
+    setBool(completedKey(mode, size, level), true);
 }
 
 bool isLevelCompletedOrNot(int mode, int size, int level) {
-    return store().getBool(key("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level));
+    return store().getBool(completedKey(mode, size, level));
 }
 
 void setBestValue(int mode, int size, int level, int moves) {
-    setInt(key("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level), moves);
+    setInt(bestValueKey(mode, size, level), moves);
 }
 
 int getBestValue(int mode, int size, int level) {
-    return store().getInt(key("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level));
+    return store().getInt(bestValueKey(mode, size, level));
 }
 
 void setDiamondValue(int mode, int size, int level, int count) {
-    setInt(key("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level), count);
+    setInt(diamondValueKey(mode, size, level), count);
     addTotalDiamond(count);
 }
 
 int getDiamondValue(int mode, int size, int level) {
-    return store().getInt(key("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level));
+    return store().getInt(diamondValueKey(mode, size, level));
 }
 
 int getTotalHeart(int mode, int size) {
@@ -159,9 +174,9 @@ void addTotalDiamond(int amount) { addToInt(kTotalDiamondKey, amount); }
 
 int getTotalDiamond() { return store().getInt(kTotalDiamondKey); }
 
-void setUsedPower(int power, int count) { addToInt(key("UsedPower_Mode_%d_Power_%d", LevelMode, power), count); }
+void setUsedPower(int power, int count) { addToInt(usedPowerKey(power), count); }
 
-int getUsedPower(int power) { return store().getInt(key("UsedPower_Mode_%d_Power_%d", LevelMode, power)); }
+int getUsedPower(int power) { return store().getInt(usedPowerKey(power)); }
 
 void addChallenge3x3() { addToInt(kChallengeKeys[0], 1); }
 void addChallenge4x4() { addToInt(kChallengeKeys[1], 1); }
