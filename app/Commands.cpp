@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/CatalogueCommand.h"
 #include "app/Transcript.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -54,7 +55,9 @@ void printRecords(Transcript& transcript, engine::Engine& engine) {
 
 std::span<const Command> commands() {
     // Subcommands are listed here.
-    static const std::vector<Command> all = {};
+    static const std::vector<Command> all = {
+        {"catalogue", "SIZE", runCatalogueCommand},
+    };
     return all;
 }
 
