@@ -66,7 +66,11 @@ void Button::cancelPress() {
 }
 
 void Button::passToScrollView(WidgetTouch event, const Touch& touch) {
-    if (ScrollView* scroll = findScrollingAncestor()) scroll->interceptTouch(event, touch, this);
+    ScrollView* scroll = findScrollingAncestor();
+    if (scroll == nullptr) return;
+    // The cancel that a drag reports may run a callback that removes the list around the button.
+    RetainScope<ScrollView> keep(scroll);
+    scroll->interceptTouch(event, touch, this);
 }
 
 bool Button::onTouchBegan(const Touch& touch) {

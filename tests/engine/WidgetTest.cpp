@@ -176,6 +176,22 @@ TEST_F(WidgetTest, AScrollDragMovesTheContentAndCancelsTheButtonPress) {
     EXPECT_EQ(takeHeard(), (Heard{"button:began", "button:ended"}));
 }
 
+TEST_F(WidgetTest, ACallbackThatClosesTheListWhenADragCancelsItsPressIsSafe) {
+    // The cancel is reported from inside the list's own drag handling, and the list goes with its
+    // only reference: the drag must not touch it afterwards (the sanitizer build checks).
+    ScrollView* view = list();
+    Button* b = button(view->getInnerContainer(), {320, 1900});
+    b->addTouchEventListener([view](Widget*, WidgetTouch event) {
+        if (event == WidgetTouch::Cancelled) view->removeFromParent();
+    });
+    frames(1);  // the release pool lets go of the list
+    touch(TouchPhase::Began, {320, 780});
+    touch(TouchPhase::Moved, {320, 815});
+    touch(TouchPhase::Moved, {320, 830});
+    touch(TouchPhase::Ended, {320, 830});
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(WidgetTest, TheListJumpsAndGlidesToItsEnds) {
     ScrollView* view = list();
     Node* inner = view->getInnerContainer();
