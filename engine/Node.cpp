@@ -21,7 +21,8 @@ namespace engine {
 namespace {
 
 // Children are visited through a retained copy, so that a callback removing a sibling (or the node
-// itself) cannot pull a child out from under the loop.
+// itself) cannot pull a child out from under the loop; a child taken out of the tree meanwhile is
+// passed over, since its removal has already dealt with it.
 using ChildSnapshot = RetainedList<Node>;
 
 }  // namespace
@@ -225,26 +226,31 @@ void Node::onEnter() {
     running_ = true;
     paused_ = false;
     resumeServices();
-    for (Node* child : ChildSnapshot(children_)) child->onEnter();
+    for (Node* child : ChildSnapshot(children_))
+        if (child->parent_ == this) child->onEnter();
 }
 
 void Node::onEnterTransitionFinished() {
-    for (Node* child : ChildSnapshot(children_)) child->onEnterTransitionFinished();
+    for (Node* child : ChildSnapshot(children_))
+        if (child->parent_ == this) child->onEnterTransitionFinished();
 }
 
 void Node::onExitTransitionStarted() {
-    for (Node* child : ChildSnapshot(children_)) child->onExitTransitionStarted();
+    for (Node* child : ChildSnapshot(children_))
+        if (child->parent_ == this) child->onExitTransitionStarted();
 }
 
 void Node::onExit() {
     pauseServices();
     running_ = false;
-    for (Node* child : ChildSnapshot(children_)) child->onExit();
+    for (Node* child : ChildSnapshot(children_))
+        if (child->parent_ == this) child->onExit();
 }
 
 void Node::cleanup() {
     dropServices();
-    for (Node* child : ChildSnapshot(children_)) child->cleanup();
+    for (Node* child : ChildSnapshot(children_))
+        if (child->parent_ == this) child->cleanup();
 }
 
 void Node::pause() {

@@ -173,6 +173,53 @@ TEST_F(NodeTest, ExitPausesASubtreesActionsAndTimersAndCleanupDropsThem) {
     EXPECT_FALSE(child->isScheduled("tick"));
 }
 
+// Counts its enters and exits; on either it may take a sibling out of the tree.
+class Counting : public Node {
+public:
+    void onEnter() override {
+        Node::onEnter();
+        ++enters;
+        if (removeOnEnter) removeOnEnter->removeFromParent(Cleanup::No);
+    }
+    void onExit() override {
+        Node::onExit();
+        ++exits;
+        if (removeOnExit) removeOnExit->removeFromParent(Cleanup::No);
+    }
+    int enters = 0;
+    int exits = 0;
+    Node* removeOnEnter = nullptr;
+    Node* removeOnExit = nullptr;
+};
+
+TEST_F(NodeTest, AChildThatASiblingTakesOutOfTheTreeIsNotEnteredOrExitedByTheParent) {
+    Scene* scene = Scene::create();
+    engine().runScene(scene);
+    frames(1);
+    Node* parent = Node::create();
+    auto* first = make<Counting>();
+    auto* second = make<Counting>();
+    RetainScope<Node> keep(second);
+    parent->addChild(first);
+    parent->addChild(second);
+    int runs = 0;
+    second->schedule([&](float) { ++runs; }, 0, "tick");
+
+    first->removeOnEnter = second;
+    scene->addChild(parent);
+    EXPECT_EQ(second->getParent(), nullptr);
+    EXPECT_FALSE(second->isRunning());
+    EXPECT_EQ(second->enters, 0);
+    frames(2);
+    EXPECT_EQ(runs, 0);  // not running, so its timer waits
+
+    parent->addChild(second);
+    EXPECT_EQ(second->enters, 1);
+    first->removeOnExit = second;
+    parent->removeFromParent(Cleanup::No);
+    EXPECT_EQ(second->exits, 1);  // by its removal only
+}
+
 TEST_F(NodeTest, RunTimeTypeTellsClassesApart) {
     Node* layer = Layer::create();
     EXPECT_NE(dynamic_cast<Layer*>(layer), nullptr);
