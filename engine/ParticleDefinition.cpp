@@ -29,6 +29,19 @@ bool readNumber(const PlistValue& root, const char* key, std::optional<double> f
     return true;
 }
 
+// Reads one optional number kept as a float, which must hold it as a finite value.
+bool readFloat(const PlistValue& root, const char* key, float& out, std::string& error) {
+    const PlistValue* value = root.find(key);
+    if (value == nullptr) return true;  // keeps the default
+    const std::optional<float> number = value->asFloat();
+    if (!number) {
+        error = std::string("\"") + key + "\" is not a number that a float holds";
+        return false;
+    }
+    out = *number;
+    return true;
+}
+
 }  // namespace
 
 std::optional<ParticleDefinition> ParticleDefinition::fromPropertyList(const PlistValue& root, std::string& error) {
@@ -38,7 +51,7 @@ std::optional<ParticleDefinition> ParticleDefinition::fromPropertyList(const Pli
     }
     ParticleDefinition d;
     double maxParticles = 0.0;
-    double gravityX = 0.0, gravityY = 0.0, spreadX = 0.0, spreadY = 0.0;
+    float gravityX = 0.0f, gravityY = 0.0f, spreadX = 0.0f, spreadY = 0.0f;
     const bool read = readNumber(root, "duration", std::nullopt, d.duration, error) &&
                       readNumber(root, "maxParticles", std::nullopt, maxParticles, error) &&
                       readNumber(root, "emissionRate", std::nullopt, d.emissionRate, error) &&
@@ -48,10 +61,9 @@ std::optional<ParticleDefinition> ParticleDefinition::fromPropertyList(const Pli
                       readNumber(root, "angleVariance", 0.0, d.angleVariance, error) &&
                       readNumber(root, "speed", 0.0, d.speed, error) &&
                       readNumber(root, "speedVariance", 0.0, d.speedVariance, error) &&
-                      readNumber(root, "gravityX", 0.0, gravityX, error) &&
-                      readNumber(root, "gravityY", 0.0, gravityY, error) &&
-                      readNumber(root, "sourcePositionVarianceX", 0.0, spreadX, error) &&
-                      readNumber(root, "sourcePositionVarianceY", 0.0, spreadY, error);
+                      readFloat(root, "gravityX", gravityX, error) && readFloat(root, "gravityY", gravityY, error) &&
+                      readFloat(root, "sourcePositionVarianceX", spreadX, error) &&
+                      readFloat(root, "sourcePositionVarianceY", spreadY, error);
     if (!read) return std::nullopt;
     if (d.duration < 0 && d.duration != kEmitForever) {
         error = "\"duration\" is negative but not -1";
@@ -66,8 +78,8 @@ std::optional<ParticleDefinition> ParticleDefinition::fromPropertyList(const Pli
         return std::nullopt;
     }
     d.maxParticles = static_cast<int>(maxParticles);
-    d.gravity = Vec2(static_cast<float>(gravityX), static_cast<float>(gravityY));
-    d.sourceVariance = Vec2(static_cast<float>(spreadX), static_cast<float>(spreadY));
+    d.gravity = Vec2(gravityX, gravityY);
+    d.sourceVariance = Vec2(spreadX, spreadY);
 
     if (const PlistValue* type = root.find("positionType")) {
         const std::string* text = type->asString();

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iomanip>
+#include <limits>
 #include <utility>
 
 namespace engine {
@@ -50,6 +51,13 @@ std::optional<bool> PlistValue::asBool() const {
 std::optional<double> PlistValue::asNumber() const {
     if (const auto* number = std::get_if<std::int64_t>(&data_)) return static_cast<double>(*number);
     return asReal();
+}
+
+std::optional<float> PlistValue::asFloat() const {
+    // Checked before the conversion, which is undefined for a double beyond the float range.
+    const std::optional<double> number = asNumber();
+    if (!number || !std::isfinite(*number) || std::fabs(*number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(*number);
 }
 
 const PlistValue* PlistValue::find(std::string_view key) const {

@@ -71,6 +71,9 @@ public:
     std::optional<bool> asBool() const;
     /// An integer or a real as a double: files written by hand often hold 1 where 1.0 is meant.
     std::optional<double> asNumber() const;
+    /// An integer or a real that a float holds as a finite value; none for a NaN, an infinity, a
+    /// number beyond the float range, or a value of another kind.
+    std::optional<float> asFloat() const;
 
     /// Shorthand for asDict()->find(key) that is null on a value that is not a dictionary.
     const PlistValue* find(std::string_view key) const;

@@ -1,8 +1,6 @@
 // Reading skeleton data from its property-list form.
 #include "engine/SkeletonData.h"
 
-#include <cmath>
-
 #include "engine/PlistValue.h"
 
 namespace engine {
@@ -42,12 +40,12 @@ bool readText(const PlistValue& entry, const char* key, const std::string& where
 bool readNumber(const PlistValue& entry, const char* key, const std::string& where, float& out, std::string& error) {
     const PlistValue* value = entry.find(key);
     if (value == nullptr) return true;  // keeps the default
-    const std::optional<double> number = value->asNumber();
-    if (!number || !std::isfinite(static_cast<float>(*number))) {
-        error = where + ": \"" + key + "\" is not a number";
+    const std::optional<float> number = value->asFloat();
+    if (!number) {
+        error = where + ": \"" + key + "\" is not a number that a float holds";
         return false;
     }
-    out = static_cast<float>(*number);
+    out = *number;
     return true;
 }
 

@@ -18,17 +18,19 @@ struct FrameEntry {
     Rect rect;
 };
 
-// A frame's numbers; a missing x or y is 0, a missing or non-positive size refuses the frame.
+// A frame's numbers; a missing x or y is 0. A missing size, or one that is not positive as a float
+// (a frame has to have an area), refuses the frame.
 std::optional<Rect> frameRect(const PlistValue& entry) {
-    auto number = [&](const char* key, std::optional<double> absent) -> std::optional<double> {
+    auto number = [&](const char* key, std::optional<float> absent) -> std::optional<float> {
         const PlistValue* value = entry.find(key);
-        return value == nullptr ? absent : value->asNumber();
+        return value == nullptr ? absent : value->asFloat();
     };
-    const auto x = number("x", 0.0), y = number("y", 0.0);
+    const auto x = number("x", 0.0f), y = number("y", 0.0f);
     const auto width = number("width", std::nullopt), height = number("height", std::nullopt);
-    if (!x || !y || !width || !height || !(*width > 0) || !(*height > 0)) return std::nullopt;
-    return Rect(static_cast<float>(*x), static_cast<float>(*y), static_cast<float>(*width),
-                static_cast<float>(*height));
+    if (!x || !y || !width || !height) return std::nullopt;
+    const Rect rect(*x, *y, *width, *height);
+    if (rect.isEmpty()) return std::nullopt;
+    return rect;
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ TEST_F(ImageTest, ABadAtlasAddsNothingAndLogsOneLine) {
         {"frames not a dictionary", "<?xml version=\"1.0\"?><plist><dict><key>frames</key><array/></dict></plist>"},
         {"a frame without a height", atlas(frame("Good.png", size) + frame("Bad.png", "<key>width</key><integer>5</integer>"))},
         {"a frame of negative width", atlas(frame("Good.png", size) + frame("Bad.png", "<key>width</key><integer>-5</integer><key>height</key><integer>6</integer>"))},
+        // Positive as numbers of the file, but no area (or no finite one) as floats.
+        {"a frame too narrow for a float", atlas(frame("Bad.png", "<key>width</key><real>1e-50</real><key>height</key><integer>6</integer>"))},
+        {"a frame too tall for a float", atlas(frame("Bad.png", "<key>width</key><integer>5</integer><key>height</key><real>1e39</real>"))},
+        {"a frame at no finite place", atlas(frame("Bad.png", "<key>x</key><real>inf</real>" + size))},
         {"a frame that is not a dictionary", atlas(frame("Good.png", size) + "<key>Bad.png</key><string>5x6</string>")},
         {"a texture name that is not a text",
          atlas(frame("Good.png", size), "<key>metadata</key><dict><key>textureFileName</key><integer>1</integer></dict>")},

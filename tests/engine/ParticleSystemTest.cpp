@@ -176,6 +176,7 @@ TEST_F(ParticleSystemTest, DefinitionFilesAreReadFromTheAssetFolderAndBadOnesAre
                               "<key>emissionRate</key><real>1</real><key>particleLifespan</key><real>1</real>" +
                                   texture},
         {"unknown position type", required + texture + "<key>positionType</key><string>floating</string>"},
+        {"gravity beyond a float", required + texture + "<key>gravityY</key><real>-1e39</real>"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

@@ -91,6 +91,27 @@ TEST(PropertyListTest, ReadsHandWrittenFilesLeniently) {
     EXPECT_EQ(value.find("missing"), nullptr);
 }
 
+TEST(PropertyListTest, AsFloatAnswersOnlyWhatAFloatHoldsFinitely) {
+    const struct {
+        const char* name;
+        PlistValue value;
+        std::optional<float> expected;
+    } rows[] = {
+        {"integer", PlistValue(7), 7.0f},
+        {"real", PlistValue(0.5), 0.5f},
+        {"largest float", PlistValue(static_cast<double>(std::numeric_limits<float>::max())),
+         std::numeric_limits<float>::max()},
+        {"beyond the float range", PlistValue(-1e39), std::nullopt},
+        {"infinity", PlistValue(std::numeric_limits<double>::infinity()), std::nullopt},
+        {"NaN", PlistValue(std::numeric_limits<double>::quiet_NaN()), std::nullopt},
+        {"text", PlistValue("1"), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(row.value.asFloat(), row.expected);
+    }
+}
+
 struct MalformedCase {
     const char* name;
     std::string text;
