@@ -1,5 +1,5 @@
 // The home screen, for now the least the splash hands over to: its set-up reports the screen and
-// hides the host's cross-promotion popup and more-button.
+// hides the host's cross-promotion popup and more-button, and switches input on.
 #pragma once
 
 #include "engine/Layer.h"
@@ -18,6 +18,7 @@ public:
     static MainScreen* create();
 
     ~MainScreen() override = default;
-    /// Sends the analytics screen name, then hides the cross-promotion popup and the more-button.
+    /// Sends the analytics screen name, then hides the cross-promotion popup and the more-button;
+    /// switches the engine's whole event dispatcher on.
     bool init() override;
 };
