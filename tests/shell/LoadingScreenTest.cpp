@@ -10,6 +10,7 @@
 #include "engine/ImageNode.h"
 #include "engine/KeyListener.h"
 #include "engine/Layer.h"
+#include "engine/ParticleSystem.h"
 #include "engine/TouchListener.h"
 #include "shell/LoadingScreen.h"
 
@@ -125,6 +126,38 @@ TEST_F(LoadingScreenTest, WhenBothWheelsReachAStoneInOneFrameOnlyTheFirstBumps) 
     EXPECT_EQ(wheel[0]->getNumberOfRunningActions(), 2u) << "hops";
     EXPECT_EQ(wheel[1]->getNumberOfRunningActions(), 1u) << "only spins";
     EXPECT_EQ(car()->getNumberOfRunningActions(), 1u);
+}
+
+TEST_F(LoadingScreenTest, EachWheelTiltsTheCarItsOwnWayUnderABackInEaseAndRestartsTheSmoke) {
+    for (const int side : {0, 1}) {
+        SCOPED_TRACE(side == 0 ? "first wheel" : "second wheel");
+        LoadingScreen* overlay = makeOverlay(stonesAt({20}));
+        overlay->StartLoading();
+        stepFrames(30);  // the smoke has particles out
+        auto* smoke = mqtest::findNode<engine::ParticleSystem>(car());
+        ASSERT_NE(smoke, nullptr);
+        ASSERT_GT(smoke->getParticleCount(), 0u);
+        engine::ImageNode* stone = images("Loading_Stone.png").at(0);
+        stone->setPosition(stone->getParent()->convertToNodeSpace(world(wheels()[side])));
+        stepFrames(1);
+        ASSERT_EQ(car()->getNumberOfRunningActions(), 1u);
+        EXPECT_EQ(smoke->getParticleCount(), 0u) << "restarted";
+        // +10 then back for the first wheel, -10 then back for the second; the back-in ease first
+        // leans the other way a little.
+        float least = 0, most = 0;
+        for (int frame = 0; frame < 12; ++frame) {
+            stepFrames(1);
+            least = std::min(least, car()->getRotation());
+            most = std::max(most, car()->getRotation());
+        }
+        const float toward = side == 0 ? most : -least;
+        const float away = side == 0 ? -least : most;
+        EXPECT_GT(toward, 7.0f);  // sampled each frame, the peak of 10 falls between frames
+        EXPECT_GT(away, 0.5f);
+        EXPECT_LT(away, 3.0f);
+        EXPECT_EQ(car()->getRotation(), 0.0f);
+        overlay->removeFromParent();
+    }
 }
 
 TEST_F(LoadingScreenTest, AStoneStillInReachWhenTheTiltEndsBumpsAgain) {

@@ -84,6 +84,26 @@ TEST_F(ScreenHelpersTest, TapEffectSquashesToAbsoluteScalesAndEndsAtOne) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(ScreenHelpersTest, JellyEffectWaitsItsDelayThenSquashesThroughItsThreeTargets) {
+    engine::Node* node = engine::Node::create();
+    node->setScale(2.0f);
+    scene->addChild(node);
+    JellyEffect(node, 0.1f, 0.5f);
+    struct Mark {
+        int frame;
+        float x, y;
+    };
+    int at = 0;
+    for (const Mark mark : {Mark{30, 2.0f, 2.0f}, Mark{36, 1.2f, 0.9f}, Mark{42, 0.85f, 1.0f}, Mark{48, 1.0f, 1.0f}}) {
+        stepFrames(mark.frame - at);
+        at = mark.frame;
+        SCOPED_TRACE(mark.frame);
+        EXPECT_FLOAT_EQ(node->getScaleX(), mark.x);
+        EXPECT_FLOAT_EQ(node->getScaleY(), mark.y);
+    }
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(ScreenHelpersTest, PopupItemEffectHidesThenPopsWithItsSoundAndSettles) {
     for (const bool sound : {true, false}) {
         SCOPED_TRACE(sound ? "with sound" : "without sound");
