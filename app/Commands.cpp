@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/CatalogueCommand.h"
+#include "app/GenerateCommand.h"
 #include "app/Transcript.h"
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -57,6 +58,7 @@ std::span<const Command> commands() {
     // Subcommands are listed here.
     static const std::vector<Command> all = {
         {"catalogue", "SIZE", runCatalogueCommand},
+        {"generate", "[--size N] [--levels K] [--seconds S]", runGenerateCommand},
     };
     return all;
 }

@@ -1,0 +1,98 @@
+// The runner's generate command prints the generator's levels and nothing else.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Output {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Each test writes files of its own name and process: the tests, and other builds' runs of them,
+// may run side by side.
+Output runGenerate(const std::string& arguments) {
+    const std::string base = ::testing::TempDir() + "generate-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = base + ".out";
+    const std::string err = base + ".err";
+    const std::string command = std::string(MQ_RUNNER) + " generate " + arguments + " >" + out + " 2>" + err;
+    const int raw = std::system(command.c_str());
+    Output got{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return got;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
+bool isLevelLine(const std::string& line) {
+    for (const char* start : {"GridFixPaths.push_back(", "SourceDestinationTypes.push_back(", "DiamondIndexs.push_back("})
+        if (line.starts_with(start) && line.ends_with(");")) return true;
+    return line.empty() || line == "}";
+}
+
+TEST(GenerateCommandTest, PrintsTheAskedNumberOfLevelsInTheCataloguesFormAndNothingElse) {
+    for (const char* arguments : {"--levels 3", "--size 3 --levels 2 --seconds 100"}) {
+        SCOPED_TRACE(arguments);
+        const Output got = runGenerate(arguments);
+        EXPECT_EQ(got.status, 0);
+        EXPECT_EQ(got.err, "");
+        const auto printed = lines(got.out);
+        const size_t levels = std::string(arguments) == "--levels 3" ? 3 : 2;
+        // Per level: the header, nine cells, a blank line, two end cells, a blank line, three
+        // diamond types and the closing brace.
+        ASSERT_EQ(printed.size(), levels * 18);
+        for (size_t i = 0; i < printed.size(); ++i) {
+            SCOPED_TRACE(printed[i]);
+            if (i % 18 == 0) {
+                EXPECT_EQ(printed[i], "else if(CurrentLevel== " + std::to_string(i / 18 + 1) + ") {");
+            } else {
+                EXPECT_TRUE(isLevelLine(printed[i]));
+            }
+        }
+    }
+}
+
+TEST(GenerateCommandTest, TimeRunningOutBeforeTheLevelsIsAFailure) {
+    // The search starts 1 s after the generator is built: half a second prints nothing.
+    const Output got = runGenerate("--seconds 0.5");
+    EXPECT_EQ(got.status, 1);
+    EXPECT_EQ(got.out, "");
+    EXPECT_EQ(got.err, "generate: 0 of 1 levels in 0.5 virtual seconds\n");
+}
+
+TEST(GenerateCommandTest, BadArgumentsPrintUsageAndExitTwo) {
+    for (const char* arguments : {"--size", "--size 2", "--size 8", "--size x", "--size 3x", "--levels 0", "--levels -1",
+                                  "--seconds -1", "--seconds nan", "--seconds inf", "--colour 3", "3"}) {
+        SCOPED_TRACE(arguments);
+        const Output got = runGenerate(arguments);
+        EXPECT_EQ(got.status, 2);
+        EXPECT_EQ(got.out, "");
+        EXPECT_TRUE(got.err.starts_with("usage: marbelquist")) << got.err;
+        EXPECT_NE(got.err.find("generate [--size N] [--levels K] [--seconds S]"), std::string::npos);
+    }
+}
+
+}  // namespace
