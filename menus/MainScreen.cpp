@@ -6,13 +6,10 @@
 #include "engine/Scene.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/demoClass.h"
 
-engine::Scene* MainScreen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (MainScreen* screen = create()) scene->addChild(screen);
-    return scene;
-}
+engine::Scene* MainScreen::createScene() { return sceneWith<MainScreen>(); }
 
 MainScreen* MainScreen::create() { return engine::make<MainScreen>(); }
 

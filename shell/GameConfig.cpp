@@ -2,12 +2,9 @@
 #include "shell/GameConfig.h"
 
 #include "engine/Scene.h"
+#include "shell/ScreenHelpers.h"
 
-engine::Scene* GameConfig::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (GameConfig* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* GameConfig::createScene() { return sceneWith<GameConfig>(); }
 
 GameConfig* GameConfig::create() { return engine::make<GameConfig>(); }
 

@@ -46,11 +46,7 @@ engine::ImageNode* addImage(engine::Node* parent, const std::string& frame, engi
 
 LoadingScreen* LoadingScreen::create() { return engine::make<LoadingScreen>(); }
 
-engine::Scene* LoadingScreen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (LoadingScreen* overlay = create()) scene->addChild(overlay);
-    return scene;
-}
+engine::Scene* LoadingScreen::createScene() { return sceneWith<LoadingScreen>(); }
 
 bool LoadingScreen::init() {
     if (!engine::Layer::init()) return false;

@@ -7,6 +7,7 @@
 #include "engine/Colour.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
+#include "engine/Scene.h"
 
 namespace engine {
 class ImageNode;
@@ -74,3 +75,13 @@ engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, f
 /// The atlas frame `name` as a new image node; an empty image node, with one engine log line, when
 /// there is no such frame, so that a screen's animation runs all the same.
 engine::ImageNode* createFrameImage(const std::string& name);
+
+/// A new scene holding, as its only child, a new `Screen` made by its factory (an empty scene when
+/// the screen's set-up fails); owned by the release pool and not yet running. Each screen's
+/// createScene is this.
+template <class Screen>
+engine::Scene* sceneWith() {
+    engine::Scene* scene = engine::Scene::create();
+    if (Screen* screen = Screen::create()) scene->addChild(screen);
+    return scene;
+}

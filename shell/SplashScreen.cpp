@@ -37,11 +37,7 @@ const std::array<engine::Vec2, SplashScreen::kLetterCount> SplashScreen::kLetter
     {433, 421}, {465, 430}, {487, 431}, {509, 431}, {540, 420},
 }};
 
-engine::Scene* SplashScreen::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (SplashScreen* splash = create()) scene->addChild(splash);
-    return scene;
-}
+engine::Scene* SplashScreen::createScene() { return sceneWith<SplashScreen>(); }
 
 SplashScreen* SplashScreen::create() { return engine::make<SplashScreen>(); }
 
