@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -25,15 +27,19 @@ std::string slurp(const std::string& path) {
     return text.str();
 }
 
-// Each test writes files of its own name: the tests may run side by side.
+// Each test writes files of its own name and process: the tests, and other builds' runs of them,
+// may run side by side.
 Output runCatalogue(const std::string& arguments) {
-    const std::string base =
-        ::testing::TempDir() + "catalogue-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string base = ::testing::TempDir() + "catalogue-" + std::to_string(::getpid()) + "-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = base + ".out";
     const std::string err = base + ".err";
     const std::string command = std::string(MQ_RUNNER) + " catalogue " + arguments + " >" + out + " 2>" + err;
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    Output got{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    return got;
 }
 
 TEST(CatalogueCommandTest, PrintsEveryLevelOfTheSizeOneLogItemPerLine) {
