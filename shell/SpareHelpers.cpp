@@ -11,7 +11,6 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
-#include "engine/TextureCache.h"
 #include "shell/ScreenHelpers.h"
 #include "shell/demoClass.h"
 
@@ -250,13 +249,7 @@ engine::ImageNode* createSprite(engine::Node* parent, const std::string& file, e
 }
 
 engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, engine::Vec2 point, int z) {
-    engine::ImageNode* image = engine::Engine::get().textureCache().hasImage(name)
-                                   ? engine::ImageNode::create(name)
-                                   : engine::ImageNode::createWithSpriteFrameName(name);
-    if (image == nullptr) return nullptr;
-    image->setPosition(point);
-    parent->addChild(image, z);
-    return image;
+    return createSprite(parent, name, point.x, point.y, z);
 }
 
 engine::Vec2 getMinPoint(const engine::Node* node) {

@@ -106,7 +106,8 @@ engine::ImageNode* createSprite(const std::string& file, engine::Vec2 point, eng
 engine::ImageNode* createSprite(engine::Node* parent, engine::Texture* texture, float x, float y, int z);
 /// From the image file, at the point.
 engine::ImageNode* createSprite(engine::Node* parent, const std::string& file, engine::Vec2 point);
-/// From the image file of that name when one exists, else from the sprite frame; at the point, z `z`.
+/// From the image file of that name when one exists, else from the sprite frame; at the point, z `z`
+/// (the shared helpers' form with separate coordinates).
 engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, engine::Vec2 point, int z);
 
 // Points of a node's bounding box, in its parent's space. ------------------------------------------------
