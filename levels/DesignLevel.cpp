@@ -17,6 +17,7 @@
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
 #include "shell/GoogleAnalytics.h"
+#include "shell/ScreenHelpers.h"
 #include "shell/demoClass.h"
 
 namespace {
@@ -56,11 +57,7 @@ float columnX(int32_t n, int32_t row, int32_t column, float x) {
 
 }  // namespace
 
-engine::Scene* DesignLevel::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    if (DesignLevel* layer = create()) scene->addChild(layer);
-    return scene;
-}
+engine::Scene* DesignLevel::createScene() { return sceneWith<DesignLevel>(); }
 
 DesignLevel* DesignLevel::create() { return engine::make<DesignLevel>(); }
 
