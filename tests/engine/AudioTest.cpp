@@ -7,6 +7,7 @@
 
 #include "engine/Engine.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -152,8 +153,8 @@ TEST_F(AudioTest, ASoundTheManifestLacksGivesNoSoundAndIsLoggedOnce) {
 }
 
 TEST_F(AudioTest, TheManifestIsReadFromItsFileOnFirstUse) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "audio-manifest";
-    std::filesystem::create_directories(dir);
+    const mqtest::TemporaryFolder folder;
+    const std::filesystem::path& dir = folder.path;
     const std::string path = (dir / "SoundLengths.plist").string();
     auto write = [&](const char* body) {
         std::ofstream(path) << "<?xml version=\"1.0\"?><plist version=\"1.0\">" << body << "</plist>";
@@ -184,7 +185,6 @@ TEST_F(AudioTest, TheManifestIsReadFromItsFileOnFirstUse) {
         ASSERT_EQ(logged.size(), 3u);
         EXPECT_NE(logged[0].find("SoundLengths.plist"), std::string::npos) << logged[0];
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(AudioCallTest, TranscriptLinesNameTheKindAndTheDetails) {

@@ -9,6 +9,7 @@
 #include "engine/PlistValue.h"
 #include "engine/Scene.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -131,8 +132,8 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
 }
 
 TEST_F(ParticleSystemTest, DefinitionFilesAreReadFromTheAssetFolderAndBadOnesAreLogged) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "particle-definitions";
-    std::filesystem::create_directories(dir);
+    const mqtest::TemporaryFolder folder;
+    const std::filesystem::path& dir = folder.path;
     engine().setAssetFolder(dir.string());
     auto write = [&](const std::string& name, const std::string& body) {
         std::ofstream(dir / name) << "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict>" << body
@@ -189,7 +190,6 @@ TEST_F(ParticleSystemTest, DefinitionFilesAreReadFromTheAssetFolderAndBadOnesAre
     engine().log().clear();
     EXPECT_EQ(ParticleSystem::create("absent.plist"), nullptr);
     EXPECT_EQ(engine().log().getEntries().size(), 1u);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

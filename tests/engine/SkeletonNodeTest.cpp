@@ -9,6 +9,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/SkeletonDataCache.h"
 #include "tests/engine/EngineFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -151,8 +152,8 @@ TEST_F(SkeletonNodeTest, TheCacheRecordsEachFileItKeepsInTheSettingsStore) {
     store.setBool(Cache::kFirstOpenKey, false);
     store.setInt(Cache::kTopIndexKey, 1000);
 
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "skeleton-cache";
-    std::filesystem::create_directories(dir);
+    const mqtest::TemporaryFolder folder;
+    const std::filesystem::path& dir = folder.path;
     std::filesystem::copy_file(MQ_TEST_SOURCE_DIR "/tests/engine/data/hero.skeleton.plist", dir / "a.plist",
                                std::filesystem::copy_options::overwrite_existing);
     std::filesystem::copy_file(MQ_TEST_SOURCE_DIR "/tests/engine/data/hero.skeleton.plist", dir / "b.plist",
@@ -174,12 +175,11 @@ TEST_F(SkeletonNodeTest, TheCacheRecordsEachFileItKeepsInTheSettingsStore) {
     cache.clear();
     ASSERT_NE(cache.load("a.plist"), nullptr);
     EXPECT_EQ(store.getInt(Cache::kRunningIndexKey), 3);
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(SkeletonNodeTest, DataFilesThatDoNotFollowTheFormatAreRefusedWithOneLogLine) {
-    const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "skeleton-data";
-    std::filesystem::create_directories(dir);
+    const mqtest::TemporaryFolder folder;
+    const std::filesystem::path& dir = folder.path;
     engine().setAssetFolder(dir.string());
     const std::string root = "<key>bones</key><array><dict><key>name</key><string>root</string></dict></array>";
     const std::string noSlots = "<key>slots</key><array/>";
@@ -231,7 +231,6 @@ TEST_F(SkeletonNodeTest, DataFilesThatDoNotFollowTheFormatAreRefusedWithOneLogLi
     engine().log().clear();
     EXPECT_EQ(SkeletonNode::create("absent.plist", "absent.atlas"), nullptr);
     EXPECT_EQ(engine().log().getEntries().size(), 1u);
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
