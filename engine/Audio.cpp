@@ -126,8 +126,7 @@ std::optional<double> Audio::lengthOf(const std::string& file) {
 
 void Audio::record(AudioCall call) {
     call.time = clock_;
-    calls_.push_back(std::move(call));
-    if (callHook_) callHook_(calls_.back());
+    calls_.add(std::move(call));
 }
 
 // Music -------------------------------------------------------------------------------------------------

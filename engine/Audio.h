@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Loop.h"
+#include "engine/Recorder.h"
 #include "engine/SoundManifest.h"
 
 namespace engine {
@@ -83,8 +84,9 @@ public:
     void setManifest(SoundManifest manifest);
     /// Where problems (an unknown sound, an unreadable manifest) are reported.
     void setLogSink(LogSink sink) { logSink_ = std::move(sink); }
-    /// Called after each call is recorded (the runner prints it).
-    void setCallHook(CallHook hook) { callHook_ = std::move(hook); }
+    /// Called with a copy of each call after it is recorded (the runner prints it); the hook may
+    /// call the audio again.
+    void setCallHook(CallHook hook) { calls_.setSink(std::move(hook)); }
 
     // Music ------------------------------------------------------------------------------------------
     /// Replaces the music. Without a loop it ends after its length.
@@ -113,7 +115,7 @@ public:
 
     // The record -------------------------------------------------------------------------------------
     /// Every call so far, oldest first.
-    const std::vector<AudioCall>& getCalls() const { return calls_; }
+    const std::vector<AudioCall>& getCalls() const { return calls_.getEntries(); }
     void clearCalls() { calls_.clear(); }
     /// The effects that sound or are paused, in the order they started.
     const std::vector<SoundingEffect>& getEffects() const { return effects_; }
@@ -134,6 +136,12 @@ private:
         double elapsed = 0.0;
     };
 
+    /// The record of calls, kept like the logs.
+    class CallRecord : public Recorder<AudioCall> {
+    public:
+        void add(AudioCall call) { record(std::move(call)); }
+    };
+
     void record(AudioCall call);
     /// The sound's length, or none (logged once per name) when it cannot play.
     std::optional<double> lengthOf(const std::string& file);
@@ -144,9 +152,8 @@ private:
     std::optional<SoundManifest> manifest_;
     std::vector<std::string> reportedMissing_;
     LogSink logSink_;
-    CallHook callHook_;
 
-    std::vector<AudioCall> calls_;
+    CallRecord calls_;
     std::optional<Music> music_;
     std::vector<SoundingEffect> effects_;
     float musicVolume_ = 1.0f;

@@ -134,6 +134,17 @@ TEST_F(AudioTest, MusicReplacesItselfEndsWithoutLoopAndKeepsItsVolume) {
     EXPECT_FALSE(audio().isMusicPlaying());
 }
 
+TEST_F(AudioTest, TheCallHookSeesEveryCallAndMayCallTheAudioAgain) {
+    std::vector<std::string> seen;
+    audio().setCallHook([&](const AudioCall& call) {
+        if (call.file == "tap.mp3") audio().playEffect("long.mp3");
+        seen.push_back(call.describe());  // after the record has grown under it
+    });
+    audio().playEffect("tap.mp3");
+    EXPECT_EQ(seen, (std::vector<std::string>{"play \"long.mp3\" id 2", "play \"tap.mp3\" id 1"}));
+    EXPECT_EQ(audio().getCalls().size(), 2u);
+}
+
 TEST_F(AudioTest, VolumesAreClampedToZeroToOne) {
     audio().setMusicVolume(2.0f);
     audio().setEffectsVolume(-1.0f);
