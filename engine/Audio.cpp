@@ -6,12 +6,10 @@
 
 #include "engine/EngineLog.h"
 #include "engine/PropertyListReader.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
 namespace {
-
-// Sounds end on the frame whose step reaches their length, not one frame late through rounding.
-constexpr double kTimeTolerance = 1e-6;
 
 float clampVolume(float volume) { return std::clamp(volume, 0.0f, 1.0f); }
 
@@ -211,11 +209,11 @@ void Audio::advance(double dt) {
     for (SoundingEffect& e : effects_)
         if (!e.paused) e.elapsed += dt;
     std::erase_if(effects_, [](const SoundingEffect& e) {
-        return e.loop == Loop::No && e.elapsed >= e.length - kTimeTolerance;
+        return e.loop == Loop::No && hasReached(e.elapsed, e.length);
     });
     if (music_) {
         music_->elapsed += dt;
-        if (music_->loop == Loop::No && music_->elapsed >= music_->length - kTimeTolerance) music_.reset();
+        if (music_->loop == Loop::No && hasReached(music_->elapsed, music_->length)) music_.reset();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/CompositeActions.h"
 
 #include "engine/Assert.h"
+#include "engine/TimeTolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,12 +93,12 @@ void Sequence::startWithTarget(Node* target) {
 
 double Sequence::localTime(size_t index, double elapsed) const {
     const double length = children_[index]->getDuration();
-    if (length <= 0.0 || std::abs(elapsed - ends_[index]) <= kActionTimeTolerance) {
+    if (length <= 0.0 || std::abs(elapsed - ends_[index]) <= kTimeTolerance) {
         return 1.0;
     }
     const double begin = ends_[index] - length;
     // A child reached on a frame starts there exactly, showing what the one before it left.
-    if (std::abs(elapsed - begin) <= kActionTimeTolerance) {
+    if (std::abs(elapsed - begin) <= kTimeTolerance) {
         return 0.0;
     }
     const double local = (elapsed - begin) / length;
@@ -161,7 +162,7 @@ void Sequence::updateExact(double t) {
     }
     const double elapsed = t * getDuration();
     size_t index = 0;
-    while (index + 1 < children_.size() && elapsed >= ends_[index] - kActionTimeTolerance) {
+    while (index + 1 < children_.size() && hasReached(elapsed, ends_[index])) {
         ++index;
     }
     if (index >= current_) {
@@ -261,7 +262,7 @@ void Repeat::advanceTo(double elapsed, bool atEnd) {
     const double length = child->getDuration();
     uint64_t reached = times_;
     if (!atEnd && length > 0.0) {
-        const double n = std::floor((elapsed + kActionTimeTolerance) / length);
+        const double n = std::floor((elapsed + kTimeTolerance) / length);
         reached = n <= 0.0 ? 0 : (n >= static_cast<double>(times_) ? times_ : static_cast<uint64_t>(n));
     }
     while (completed_ < reached) {
@@ -273,7 +274,7 @@ void Repeat::advanceTo(double elapsed, bool atEnd) {
         child->startWithTarget(getTarget());
     }
     const double into = elapsed - static_cast<double>(completed_) * length;
-    if (std::abs(into) <= kActionTimeTolerance) {
+    if (std::abs(into) <= kTimeTolerance) {
         child->updateExact(0.0);
     } else {
         child->updateExact(completed_ > 0 ? std::max(into / length, 0.0) : into / length);

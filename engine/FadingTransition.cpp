@@ -5,12 +5,10 @@
 #include <cmath>
 
 #include "engine/ColourLayer.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
 namespace {
-// The same slack as for timers, so that half time and the end fall on whole frames.
-constexpr double kTimeTolerance = 1e-6;
-
 std::uint8_t opacityAt(double fraction) {
     return static_cast<std::uint8_t>(std::lround(255.0 * std::clamp(fraction, 0.0, 1.0)));
 }
@@ -39,13 +37,13 @@ void FadingTransition::onEnter() {
 void FadingTransition::update(float dt) {
     elapsed_ += dt;
     const double half = getDuration() / 2.0;
-    if (!swapped_ && elapsed_ + kTimeTolerance >= half) {
+    if (!swapped_ && hasReached(elapsed_, half)) {
         swapped_ = true;
         swap();
     }
     const double fraction = half <= 0.0 ? 1.0 : elapsed_ / half;
     fade_->setOpacity(opacityAt(swapped_ ? 2.0 - fraction : fraction));
-    if (elapsed_ + kTimeTolerance >= getDuration()) {
+    if (hasReached(elapsed_, getDuration())) {
         unscheduleUpdate();
         finish();
     }

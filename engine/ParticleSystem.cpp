@@ -8,12 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/PropertyListReader.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
-namespace {
-// Emission and deaths fall on the frame whose step reaches them, not one late through rounding.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 ParticleSystem* ParticleSystem::create(const std::string& definitionFile) {
     return make<ParticleSystem>(definitionFile);
@@ -90,20 +87,20 @@ void ParticleSystem::update(float dt) {
         p.velocity = p.velocity + d.gravity * dt;
         p.position = p.position + p.velocity * dt;
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.age >= p.life - kTimeTolerance; });
+    std::erase_if(particles_, [](const Particle& p) { return hasReached(p.age, p.life); });
 
     if (active_) {
         if (d.emissionRate > 0) {
             const double interval = 1.0 / d.emissionRate;
             if (particles_.size() < static_cast<std::size_t>(d.maxParticles)) emitCounter_ += dt;
             while (particles_.size() < static_cast<std::size_t>(d.maxParticles) &&
-                   emitCounter_ >= interval - kTimeTolerance) {
+                   hasReached(emitCounter_, interval)) {
                 emit();
                 emitCounter_ -= interval;
             }
         }
         elapsed_ += dt;
-        if (d.duration != ParticleDefinition::kEmitForever && elapsed_ >= d.duration - kTimeTolerance) stopSystem();
+        if (d.duration != ParticleDefinition::kEmitForever && hasReached(elapsed_, d.duration)) stopSystem();
     }
 
     if (!active_ && particles_.empty() && autoRemove_ && getParent() != nullptr) removeFromParent();

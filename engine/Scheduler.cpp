@@ -6,13 +6,9 @@
 
 #include "engine/Assert.h"
 #include "engine/Engine.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
-namespace {
-// Elapsed time is summed in double precision and compared with this slack, so that a due time that
-// is a whole number of frame steps is reached on that frame, not one later.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 struct Scheduler::UpdateEntry {
     Node* target;
@@ -134,7 +130,7 @@ void Scheduler::update(float dt) {
         timer->elapsed += dt;
         RetainScope<Node> keep(timer->target);
         // An interval shorter than the step runs several times; interval 0 runs once a frame.
-        while (!timer->dead && timer->elapsed + kTimeTolerance >= timer->due) {
+        while (!timer->dead && hasReached(timer->elapsed, timer->due)) {
             const auto sinceLast = static_cast<float>(timer->elapsed - timer->lastRun);
             timer->lastRun = timer->elapsed;
             if (timer->runsLeft != kRepeatForever && --timer->runsLeft == 0) {

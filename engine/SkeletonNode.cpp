@@ -8,12 +8,9 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/SkeletonDataCache.h"
+#include "engine/TimeTolerance.h"
 
 namespace engine {
-namespace {
-// Hand-overs fall on the frame whose step reaches them, not one late through rounding.
-constexpr double kTimeTolerance = 1e-6;
-}  // namespace
 
 // Bones ----------------------------------------------------------------------------------------------
 
@@ -49,7 +46,7 @@ Vec2 SkeletonBone::getWorldPosition() const {
 
 // Track entries -------------------------------------------------------------------------------------
 
-bool TrackEntry::isComplete() const { return time_ >= animation_->duration - kTimeTolerance; }
+bool TrackEntry::isComplete() const { return hasReached(time_, animation_->duration); }
 
 // The node ------------------------------------------------------------------------------------------
 
@@ -173,7 +170,7 @@ void SkeletonNode::advance(std::unique_ptr<TrackEntry>& current, double dt) {
             if (e.loop_ == Loop::No) e.time_ = std::min(e.time_, static_cast<double>(e.getDuration()));
             return;
         }
-        if (e.time_ < e.end_ - kTimeTolerance) return;
+        if (!hasReached(e.time_, e.end_)) return;
         dt = std::max(0.0, e.time_ - e.end_);
         std::unique_ptr<TrackEntry> next = std::move(e.next_);
         current = std::move(next);

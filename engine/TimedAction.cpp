@@ -3,6 +3,7 @@
 #include "engine/TimedAction.h"
 
 #include "engine/Assert.h"
+#include "engine/TimeTolerance.h"
 
 
 namespace engine {
@@ -24,7 +25,7 @@ void TimedAction::step(float dt) {
     // its first change in the next one.
     elapsed_ += dt;
     double t = 1.0;
-    if (duration_ > 0.0 && elapsed_ < duration_ - kActionTimeTolerance) {
+    if (duration_ > 0.0 && !hasReached(elapsed_, duration_)) {
         t = elapsed_ > 0.0 ? elapsed_ / duration_ : 0.0;
     }
     updateExact(t);
@@ -36,7 +37,7 @@ void TimedAction::updateExact(double t) { update(static_cast<float>(t)); }
 
 void TimedAction::stop() {}
 
-bool TimedAction::isDone() const { return elapsed_ >= duration_ - kActionTimeTolerance; }
+bool TimedAction::isDone() const { return hasReached(elapsed_, duration_); }
 
 TimedAction* TimedAction::clone() const { return nullptr; }
 

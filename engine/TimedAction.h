@@ -8,10 +8,6 @@ namespace engine {
 
 class Node;
 
-/// Elapsed time within this many seconds of a boundary counts as having reached it, so that
-/// completions land on whole multiples of the frame step despite rounding.
-inline constexpr double kActionTimeTolerance = 1e-6;
-
 /// A timed action. Leaf kinds override update(); containers override updateExact() as well.
 /// Reference counted: factories hand out autoreleased objects; the action manager and containers
 /// retain what they hold. Subclasses may live outside the engine.
