@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
 #include "engine/PropertyListReader.h"
+#include "engine/SystemServices.h"
 #include "engine/TimeTolerance.h"
 
 namespace engine {
@@ -57,10 +58,6 @@ void ParticleSystem::resetSystem() {
     emitCounter_ = 0.0;
 }
 
-double ParticleSystem::randomMinus1To1() {
-    return static_cast<double>(random_()) / static_cast<double>(std::mt19937::max()) * 2.0 - 1.0;
-}
-
 Vec2 ParticleSystem::getParticleWorldPosition(const Particle& particle) const {
     return positionType_ == ParticlePositionType::Free ? particle.position : convertToWorldSpace(particle.position);
 }
@@ -68,13 +65,13 @@ Vec2 ParticleSystem::getParticleWorldPosition(const Particle& particle) const {
 void ParticleSystem::emit() {
     const ParticleDefinition& d = definition_;
     Particle p;
-    const Vec2 offset(static_cast<float>(d.sourceVariance.x * randomMinus1To1()),
-                      static_cast<float>(d.sourceVariance.y * randomMinus1To1()));
+    const Vec2 offset(static_cast<float>(d.sourceVariance.x * uniformMinus1To1(random_)),
+                      static_cast<float>(d.sourceVariance.y * uniformMinus1To1(random_)));
     p.position = positionType_ == ParticlePositionType::Free ? convertToWorldSpace(Vec2()) + offset : offset;
-    const double radians = (d.angle + d.angleVariance * randomMinus1To1()) * std::numbers::pi / 180.0;
-    const double speed = d.speed + d.speedVariance * randomMinus1To1();
+    const double radians = (d.angle + d.angleVariance * uniformMinus1To1(random_)) * std::numbers::pi / 180.0;
+    const double speed = d.speed + d.speedVariance * uniformMinus1To1(random_);
     p.velocity = Vec2(static_cast<float>(std::cos(radians) * speed), static_cast<float>(std::sin(radians) * speed));
-    p.life = std::max(0.0, d.life + d.lifeVariance * randomMinus1To1());
+    p.life = std::max(0.0, d.life + d.lifeVariance * uniformMinus1To1(random_));
     particles_.push_back(p);
 }
 

@@ -69,8 +69,6 @@ public:
     void update(float dt) override;
 
 private:
-    /// Uniform in [-1, 1].
-    double randomMinus1To1();
     void emit();
 
     ParticleDefinition definition_;

@@ -32,10 +32,12 @@ std::optional<std::array<std::uint32_t, 4>> SystemServices::getTextureKey() cons
     return key;
 }
 
-float SystemServices::randomMinus1To1() {
-    // Computed in double from the generator's raw output, so that the sequence is the same with
-    // every standard library and both ends are reachable.
-    return static_cast<float>(-1.0 + 2.0 * static_cast<double>(random_()) / 4294967295.0);
+double uniformMinus1To1(std::mt19937& generator) {
+    // Computed from the generator's raw output, which the standard fixes, rather than through a
+    // distribution, whose results vary between standard libraries; both ends are reachable.
+    return -1.0 + 2.0 * static_cast<double>(generator()) / 4294967295.0;
 }
+
+float SystemServices::randomMinus1To1() { return static_cast<float>(uniformMinus1To1(random_)); }
 
 }  // namespace engine

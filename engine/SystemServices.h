@@ -42,6 +42,10 @@ struct TextureKeyPart {
     bool operator==(const TextureKeyPart&) const = default;
 };
 
+/// A uniform number in [-1, 1], both ends included, from the generator's next value; the same
+/// sequence with every standard library.
+double uniformMinus1To1(std::mt19937& generator);
+
 /// Records of the device services, and the engine's random number.
 class SystemServices {
 public:
