@@ -12,20 +12,13 @@
 
 namespace engine::testing {
 
-class ActionTest : public EngineTest {
+class ActionTest : public RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene_ = Scene::create();
-        engine().runScene(scene_);
-        frames(1);
-    }
-
     /// A new running node at `at`, a child of the scene.
     Node* addNode(Vec2 at = {}) {
         Node* node = Node::create();
         node->setPosition(at);
-        scene_->addChild(node);
+        scene->addChild(node);
         return node;
     }
 
@@ -33,8 +26,6 @@ protected:
     void steps(int n, float dt) {
         for (int i = 0; i < n; ++i) engine().step(dt);
     }
-
-    Scene* scene_ = nullptr;
 };
 
 /// Logs "start NAME", "NAME@T" (progress, two decimals) and "stop NAME".

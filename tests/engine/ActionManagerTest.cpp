@@ -167,7 +167,7 @@ TEST_F(ActionManagerTest, ANodeRemovedByItsOwnActionLivesUntilTheActionReturns) 
     bool destroyed = false;
     bool aliveInside = false;
     auto* node = new Watched(destroyed);
-    scene_->addChild(node);
+    scene->addChild(node);
     node->release();  // the scene holds the only reference
     node->runAction(Sequence::create(Delay::create(0.1f), Callback::create([&] {
                                          node->removeFromParent();
@@ -191,7 +191,7 @@ TEST_F(ActionManagerTest, ACallbackMayDropAnotherNodesActionsAndThatNode) {
     bystander->runAction(MoveBy::create(1.0f, {60, 0}));
     frames(1);
     EXPECT_NEAR(bystander->getPosition().x, 1.0f, 1e-4);
-    EXPECT_EQ(scene_->getChildrenCount(), 2u);
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
 }
 
 TEST_F(ActionManagerTest, PausedActionsHoldAndStillCount) {
@@ -215,7 +215,7 @@ TEST_F(ActionManagerTest, ActionsOfANodeThatIsNotRunningWaitUntilItEnters) {
     frames(10);
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(node->getPosition().x, 0.0f);
-    scene_->addChild(node);
+    scene->addChild(node);
     frames(1);
     EXPECT_NEAR(node->getPosition().x, 1.0f, 1e-4);
     node->release();

@@ -15,14 +15,8 @@
 namespace engine {
 namespace {
 
-class InputTest : public testing::EngineTest {
+class InputTest : public testing::RunningSceneTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        engine().runScene(scene);
-        frames(1);
-    }
 
     /// A layer added to `parent` whose listener writes "name:phase" to `heard`.
     Layer* layerWith(Node* parent, const std::string& name, bool claims, bool swallows = false, int z = 0) {
@@ -56,7 +50,6 @@ protected:
     std::vector<std::string> takeHeard() { return std::exchange(heard, {}); }
 
     using Heard = std::vector<std::string>;
-    Scene* scene = nullptr;
     Heard heard;
     std::map<std::string, TouchListener*> listeners;
 };

@@ -12,17 +12,7 @@
 namespace engine {
 namespace {
 
-class SchedulerTest : public testing::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        scene = Scene::create();
-        engine().runScene(scene);
-        frames(1);
-    }
-
-    Scene* scene = nullptr;
-};
+using SchedulerTest = testing::RunningSceneTest;
 
 TEST_F(SchedulerTest, TimersRunOnTheFramesTheirDelayAndIntervalGive) {
     struct Row {
