@@ -12,16 +12,21 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() {
+ActionManager::~ActionManager() { removeAllActions(); }
+
+void ActionManager::removeAllActions() {
+    MQ_ASSERT(!inPass_, "all actions removed during the action pass");
     // Releasing may destroy nodes whose destructors call back in; let them find nothing.
-    Entries entries;
-    entries.swap(entries_);
-    index_.clear();
-    touched_.clear();
-    for (Entry& entry : entries) {
-        for (Slot& slot : entry.slots) {
-            if (slot.action) {
-                slot.action->release();
+    while (!entries_.empty()) {
+        Entries entries;
+        entries.swap(entries_);
+        index_.clear();
+        touched_.clear();
+        for (Entry& entry : entries) {
+            for (Slot& slot : entry.slots) {
+                if (slot.action) {
+                    slot.action->release();
+                }
             }
         }
     }

@@ -28,6 +28,8 @@ public:
     void addAction(TimedAction* action, Node* target, bool paused);
     /// Drops every action of the node without running their stops.
     void removeAllActionsFromTarget(Node* target);
+    /// Drops every action of every node without running their stops; not during the action pass.
+    void removeAllActions();
     /// Drops one action without running its stop; unknown actions are ignored.
     void removeAction(TimedAction* action);
     /// Drops the node's first action with the tag, without running its stop.

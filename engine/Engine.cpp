@@ -86,8 +86,11 @@ void Engine::tearDown() {
         pool_->drain();
     }
     pool_->drain();
-    // Listeners of nodes that were never cleaned up (dropped without a clean-up) go now, while
-    // every service still answers.
+    // What is left waits on nodes outside every scene (removed without a clean-up); its callbacks
+    // may hold the last references of such nodes. It goes now, while every service still answers
+    // the destructors of those nodes.
+    actions_->removeAllActions();
+    scheduler_->unscheduleAll();
     dispatcher_->removeAllListeners();
     pool_->drain();
 }

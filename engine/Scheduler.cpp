@@ -3,6 +3,7 @@
 #include "engine/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Assert.h"
 #include "engine/Engine.h"
@@ -30,7 +31,19 @@ struct Scheduler::Timer {
 };
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+Scheduler::~Scheduler() { unscheduleAll(); }
+
+void Scheduler::unscheduleAll() {
+    MQ_ASSERT(passDepth_ == 0, "everything unscheduled during the scheduler's pass");
+    // A timer's callback may hold the last reference of a node, whose destructor calls back in;
+    // let it find nothing.
+    while (!updates_.empty() || !timers_.empty()) {
+        const auto updates = std::exchange(updates_, {});
+        const auto timers = std::exchange(timers_, {});
+        paused_.clear();
+        dirty_ = false;
+    }  // the entries taken out are destroyed here
+}
 
 void Scheduler::scheduleUpdate(Node* target) {
     MQ_ASSERT(target != nullptr, "update scheduled for no node");

@@ -33,6 +33,8 @@ public:
     void unschedule(const std::string& key, const Node* target);
     /// Removes the target's update and timers, and forgets its paused state.
     void unscheduleAllForTarget(const Node* target);
+    /// Removes every update and timer of every node; not during the scheduler's pass.
+    void unscheduleAll();
     bool isScheduled(const std::string& key, const Node* target) const;
     bool isUpdateScheduled(const Node* target) const;
 
