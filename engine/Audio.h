@@ -70,7 +70,9 @@ struct SoundingEffect {
 /// is logged once per name.
 class Audio {
 public:
+    /// Receives one line per problem.
     using LogSink = std::function<void(const std::string&)>;
+    /// Receives each call once recorded.
     using CallHook = std::function<void(const AudioCall&)>;
 
     Audio() = default;
@@ -139,6 +141,7 @@ private:
     /// The record of calls, kept like the logs.
     class CallRecord : public Recorder<AudioCall> {
     public:
+        /// Records one call and hands it to the hook.
         void add(AudioCall call) { record(std::move(call)); }
     };
 

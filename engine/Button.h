@@ -22,6 +22,7 @@ public:
 
     Button();
     ~Button() override;
+    /// The set-up; always succeeds (a missing frame is logged and shows nothing).
     bool init(const std::string& normalFrame, const std::string& pressedFrame, const std::string& disabledFrame);
 
     /// Disabling drops a press in progress without a report.

@@ -13,7 +13,9 @@ public:
     /// A layer of `colour` and `width` x `height`, owned by the release pool.
     static ColourLayer* create(Colour4B colour, float width, float height);
 
+    /// The set-up: the colour, its alpha as the opacity; always succeeds.
     bool init(Colour4B colour);
+    /// The same with a size in design units.
     bool init(Colour4B colour, float width, float height);
     /// The colour with the current opacity as alpha.
     Colour4B getColour4B() const;

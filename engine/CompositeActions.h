@@ -14,6 +14,7 @@ namespace engine {
 /// Does nothing for a while.
 class Delay : public TimedAction {
 public:
+    /// A wait of `duration` seconds, owned by the release pool.
     static Delay* create(float duration);
     TimedAction* clone() const override;
 
@@ -46,6 +47,7 @@ public:
     /// An empty list gives an instant action that does nothing.
     static Sequence* create(std::vector<TimedAction*> actions);
     template <class... Actions>
+    /// The same from the actions given one by one.
     static Sequence* create(TimedAction* first, Actions*... rest) {
         return create(std::vector<TimedAction*>{first, rest...});
     }
@@ -74,8 +76,10 @@ private:
 /// Runs its children together, advancing them in the order given; lasts as long as the longest.
 class Spawn : public CompositeAction {
 public:
+    /// Runs `actions` (retained) together; owned by the release pool.
     static Spawn* create(std::vector<TimedAction*> actions);
     template <class... Actions>
+    /// The same from the actions given one by one.
     static Spawn* create(TimedAction* first, Actions*... rest) {
         return create(std::vector<TimedAction*>{first, rest...});
     }
@@ -98,6 +102,7 @@ private:
 /// stop, then starts again. The last iteration's stop runs when the repeat stops.
 class Repeat : public CompositeAction {
 public:
+    /// Runs `action` (retained) `times` times; owned by the release pool.
     static Repeat* create(TimedAction* action, uint32_t times);
 
     void startWithTarget(Node* target) override;
@@ -139,6 +144,7 @@ private:
 /// Runs its child with eased progress.
 class Eased : public CompositeAction {
 public:
+    /// Runs `action` (retained) with the easing; owned by the release pool.
     static Eased* create(Easing easing, TimedAction* action);
     /// Ease-out with a rate: progress t becomes t raised to 1 / rate (rate > 0).
     static Eased* createOut(float rate, TimedAction* action);

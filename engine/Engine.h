@@ -124,9 +124,13 @@ public:
     void injectKeyReleased(KeyCode key);
 
     // Services --------------------------------------------------------------------------------------
+    /// The timed actions of every node.
     ActionManager& actionManager() { return *actions_; }
+    /// Per-frame updates and timers.
     Scheduler& scheduler() { return *scheduler_; }
+    /// Touches and keys to the listeners.
     EventDispatcher& eventDispatcher() { return *dispatcher_; }
+    /// What is released when the current frame ends.
     ReleasePool& releasePool() { return *pool_; }
     /// Static Java methods, through the backend the host installs (none: every class is missing).
     JavaMethods& javaMethods() { return *java_; }

@@ -15,6 +15,7 @@ public:
     /// A fade of `duration` seconds through `colour` (black by default), owned by the release pool.
     static FadingTransition* create(float duration, Scene* incoming, Colour3B colour = kBlack);
 
+    /// The base's set-up and the colour; false for a null scene.
     bool init(float duration, Scene* incoming, Colour3B colour);
     bool init(float duration, Scene* incoming) override { return init(duration, incoming, kBlack); }
 

@@ -12,6 +12,7 @@ namespace engine {
 /// approximate metric whatever the font.
 class FontCache {
 public:
+    /// Receives one line per problem.
     using LogSink = std::function<void(const std::string&)>;
 
     /// Where a font that cannot be loaded is reported, once per file name.

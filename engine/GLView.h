@@ -14,6 +14,7 @@ public:
     /// A view with a label for the host; the name has no other use.
     explicit GLView(std::string name) : name_(std::move(name)) {}
 
+    /// The label given at construction.
     const std::string& getName() const { return name_; }
 
     /// Maps the design space onto the surface with exact fit, each axis stretched on its own; from

@@ -44,6 +44,7 @@ struct Rect {
     constexpr Rect(Vec2 o, Size s) : origin(o), size(s) {}
     constexpr bool operator==(const Rect&) const = default;
 
+    /// The edges and the centre lines, in design units.
     constexpr float minX() const { return origin.x; }
     constexpr float minY() const { return origin.y; }
     constexpr float maxX() const { return origin.x + size.width; }

@@ -11,6 +11,7 @@ namespace engine {
 /// Calls a function once. The function may stop or add actions, or remove the node.
 class Callback : public TimedAction {
 public:
+    /// Calls `function` once; owned by the release pool.
     static Callback* create(std::function<void()> function);
     void update(float t) override;
     TimedAction* clone() const override;
@@ -25,6 +26,7 @@ private:
 /// Makes the node visible.
 class Show : public TimedAction {
 public:
+    /// Owned by the release pool.
     static Show* create();
     void update(float t) override;
     TimedAction* clone() const override;
@@ -33,6 +35,7 @@ public:
 /// Makes the node invisible.
 class Hide : public TimedAction {
 public:
+    /// Owned by the release pool.
     static Hide* create();
     void update(float t) override;
     TimedAction* clone() const override;
@@ -41,6 +44,7 @@ public:
 /// Puts the node at a position.
 class Place : public TimedAction {
 public:
+    /// Puts the node at `position` (parent space); owned by the release pool.
     static Place* create(Vec2 position);
     void update(float t) override;
     TimedAction* clone() const override;
@@ -55,6 +59,7 @@ private:
 /// Removes the node from its parent, with clean-up (its actions and timers end).
 class RemoveSelf : public TimedAction {
 public:
+    /// Owned by the release pool.
     static RemoveSelf* create();
     void update(float t) override;
     TimedAction* clone() const override;

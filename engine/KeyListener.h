@@ -16,8 +16,10 @@ public:
     /// A new enabled listener with no handler, owned by the release pool.
     static KeyListener* create();
 
+    /// The set-up; always succeeds.
     bool init() { return true; }
 
+    /// Called with each key released; unbound, nothing happens.
     std::function<void(KeyCode)> onKeyReleased;
 };
 

@@ -53,10 +53,12 @@ public:
     bool initWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
                             Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
 
+    /// The text (UTF-8); the layout follows.
     void setString(const std::string& text);
     const std::string& getString() const { return text_; }
 
     // Font ------------------------------------------------------------------------------------------
+    /// Whether the label uses a TTF file or a system font.
     FontKind getFontKind() const { return fontKind_; }
     /// The TTF file name or the system font's name.
     const std::string& getFontName() const { return fontName_; }
@@ -94,6 +96,7 @@ public:
     int getLineCount() const { return lineCount_; }
 
     // Look ------------------------------------------------------------------------------------------
+    /// The colour of the glyphs, alpha included.
     void setTextColour(Colour4B colour) { textColour_ = colour; }
     Colour4B getTextColour() const { return textColour_; }
     /// An outline of `width` units around the glyphs; the metric ignores it.

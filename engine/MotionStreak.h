@@ -16,12 +16,14 @@ public:
     static MotionStreak* create(float fadeSeconds, float minSegment, float strokeWidth, Colour3B colour,
                                 const std::string& textureFile);
 
+    /// The set-up; always succeeds.
     bool init(float fadeSeconds, float minSegment, float strokeWidth, Colour3B colour, const std::string& textureFile);
 
     /// Whether points are added with less precision and more speed; kept, nothing else.
     void setFastMode(bool fast) { fastMode_ = fast; }
     bool isFastMode() const { return fastMode_; }
 
+    /// The settings given at creation.
     float getFadeTime() const { return fadeSeconds_; }
     float getMinSegment() const { return minSegment_; }
     float getStrokeWidth() const { return strokeWidth_; }

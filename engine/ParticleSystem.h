@@ -35,6 +35,7 @@ public:
     /// A system from a definition already read. Owned by the release pool.
     static ParticleSystem* create(const ParticleDefinition& definition);
 
+    /// The set-ups; false, logged, for a definition file that cannot be read.
     bool init(const std::string& definitionFile);
     bool init(const ParticleDefinition& definition);
 
@@ -53,6 +54,7 @@ public:
     void setPositionType(ParticlePositionType type) { positionType_ = type; }
     ParticlePositionType getPositionType() const { return positionType_; }
 
+    /// What the system emits, as read.
     const ParticleDefinition& getDefinition() const { return definition_; }
     /// The image file each particle shows.
     const std::string& getTextureFile() const { return definition_.textureFile; }

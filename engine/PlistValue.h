@@ -58,6 +58,7 @@ public:
     PlistValue(double number);
     PlistValue(bool flag);
 
+    /// Which kind of value this is.
     Kind getKind() const { return static_cast<Kind>(data_.index()); }
 
     /// Each accessor answers null (or none) when the value is of another kind.

@@ -25,8 +25,10 @@ public:
 
     ProgressBar();
     ~ProgressBar() override;
+    /// The set-up; false for a null image.
     bool init(ImageNode* image);
 
+    /// Radial (the default) or a bar.
     void setType(Type type) { type_ = type; }
     Type getType() const { return type_; }
     /// Where the bar starts, as a fraction of the content: (0, 0.5) grows from the left edge.
@@ -39,6 +41,7 @@ public:
     void setPercentage(float percentage);
     float getPercentage() const { return percentage_; }
 
+    /// The image revealed; held by the bar, not its child.
     ImageNode* getImage() const { return image_; }
     /// The part of the content shown by a bar, in the bar's own space (the whole content for a
     /// radial one).

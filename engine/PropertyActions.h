@@ -37,6 +37,7 @@ private:
 /// Moves the node by a fixed change (design units).
 class MoveBy : public RelativeMove {
 public:
+    /// Moves by `delta` in `duration` seconds; owned by the release pool.
     static MoveBy* create(float duration, Vec2 delta);
     void update(float t) override;
     TimedAction* clone() const override;
@@ -51,6 +52,7 @@ private:
 /// Moves the node in a straight line to a position, from wherever it is when started.
 class MoveTo : public TimedAction {
 public:
+    /// Moves to `position` in `duration` seconds; owned by the release pool.
     static MoveTo* create(float duration, Vec2 position);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -67,6 +69,7 @@ private:
 /// Hops `jumps` times of `height` units above the straight line to start + delta.
 class JumpBy : public RelativeMove {
 public:
+    /// Jumps by `delta` in `duration` seconds; owned by the release pool.
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
     void update(float t) override;
     TimedAction* clone() const override;
@@ -84,6 +87,7 @@ protected:
 /// Hops to a position; the change is measured when started.
 class JumpTo : public JumpBy {
 public:
+    /// Jumps to `position` in `duration` seconds; owned by the release pool.
     static JumpTo* create(float duration, Vec2 position, float height, int jumps);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -100,6 +104,7 @@ private:
 /// Scales the node to the given factors, from its scale when started.
 class ScaleTo : public TimedAction {
 public:
+    /// Scales both axes, or each, in `duration` seconds; owned by the release pool.
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
     void startWithTarget(Node* target) override;
@@ -119,6 +124,7 @@ protected:
 /// Multiplies the node's scale, as measured when started, by the given factors.
 class ScaleBy : public ScaleTo {
 public:
+    /// Multiplies both scales, or each, in `duration` seconds; owned by the release pool.
     static ScaleBy* create(float duration, float factor);
     static ScaleBy* create(float duration, float factorX, float factorY);
     void startWithTarget(Node* target) override;
@@ -136,6 +142,7 @@ private:
 /// Turns the node to an angle (degrees, clockwise) the shorter way round, ending exactly on it.
 class RotateTo : public TimedAction {
 public:
+    /// Turns to `degrees` in `duration` seconds; owned by the release pool.
     static RotateTo* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -153,6 +160,7 @@ private:
 /// Turns the node by an angle (degrees, clockwise); composes with other turns like RelativeMove.
 class RotateBy : public TimedAction {
 public:
+    /// Turns by `degrees` in `duration` seconds; owned by the release pool.
     static RotateBy* create(float duration, float degrees);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -170,6 +178,7 @@ private:
 /// Fades the node's opacity (0-255) to a value.
 class FadeTo : public TimedAction {
 public:
+    /// Fades to `opacity` in `duration` seconds; owned by the release pool.
     static FadeTo* create(float duration, uint8_t opacity);
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -186,6 +195,7 @@ private:
 /// Fades to full opacity (255).
 class FadeIn : public FadeTo {
 public:
+    /// Owned by the release pool.
     static FadeIn* create(float duration);
     TimedAction* clone() const override;
 
@@ -196,6 +206,7 @@ protected:
 /// Fades to transparent (0).
 class FadeOut : public FadeTo {
 public:
+    /// Owned by the release pool.
     static FadeOut* create(float duration);
     TimedAction* clone() const override;
 
@@ -206,6 +217,7 @@ protected:
 /// Tints the node's colour to a value.
 class TintTo : public TimedAction {
 public:
+    /// Tints to `colour` in `duration` seconds; owned by the release pool.
     static TintTo* create(float duration, Colour3B colour);
     void startWithTarget(Node* target) override;
     void update(float t) override;

@@ -79,6 +79,7 @@ public:
     ~RetainedList() {
         for (T* object : objects_) object->release();
     }
+    /// The objects in the order given.
     auto begin() const { return objects_.begin(); }
     auto end() const { return objects_.end(); }
 

@@ -21,8 +21,11 @@ public:
     /// The set-up: retains `incoming` and the outgoing scene. False when `incoming` is null.
     virtual bool init(float duration, Scene* incoming);
 
+    /// The scene that runs once the transition has finished (retained).
     Scene* getIncomingScene() const { return incoming_; }
+    /// The scene that ran when the transition was set up (retained).
     Scene* getOutgoingScene() const { return outgoing_; }
+    /// Seconds the transition lasts.
     float getDuration() const { return duration_; }
     /// Whether the incoming scene is drawn over the outgoing one.
     bool isIncomingOnTop() const { return incomingOnTop_; }

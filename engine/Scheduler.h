@@ -35,9 +35,11 @@ public:
     void unscheduleAllForTarget(const Node* target);
     /// Removes every update and timer of every node; not during the scheduler's pass.
     void unscheduleAll();
+    /// Whether the node has a pending timer with the key, or a per-frame update.
     bool isScheduled(const std::string& key, const Node* target) const;
     bool isUpdateScheduled(const Node* target) const;
 
+    /// Holds, or lets go on, every entry of the node; the node's pause and lifecycle call these.
     void pauseTarget(const Node* target);
     void resumeTarget(const Node* target);
     bool isTargetPaused(const Node* target) const;

@@ -35,6 +35,7 @@ public:
     void setInnerContainerSize(Size size);
     Size getInnerContainerSize() const { return inner_->getContentSize(); }
 
+    /// Shows the top or the bottom of the container at once, stopping a timed scroll.
     void jumpToTop();
     void jumpToBottom();
     /// Glides to the top or bottom over `seconds`; a drag stops it.

@@ -32,6 +32,7 @@ public:
         const Value* value = nullptr;  ///< Set only
         bool succeeded = true;         ///< Flush only
     };
+    /// Told of each write and flush.
     using Observer = std::function<void(const Event&)>;
 
     /// The name of the file inside the store's folder.
@@ -48,6 +49,7 @@ public:
     /// The file that flush() writes; empty while bound to no folder.
     const std::filesystem::path& getFilePath() const { return file_; }
 
+    /// The key's value, or the default when the key is absent or holds another type.
     bool getBool(std::string_view key, bool defaultValue = false) const;
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;

@@ -20,10 +20,12 @@ class SkeletonNode;
 /// skeleton node's own space.
 class SkeletonBone {
 public:
+    /// The name the data file gives.
     const std::string& getName() const { return data_->name; }
     /// Null for the root.
     const SkeletonBone* getParent() const { return parent_; }
 
+    /// The pose: position in the parent bone's space, rotation and scales.
     float getX() const { return x_; }
     float getY() const { return y_; }
     /// Degrees, counter-clockwise.
@@ -57,7 +59,9 @@ private:
 /// A slot as posed now: its bone and its colour.
 class SkeletonSlot {
 public:
+    /// The name the data file gives.
     const std::string& getName() const { return data_->name; }
+    /// The bone that carries the slot.
     const SkeletonBone& getBone() const { return *bone_; }
     /// Red, green, blue, alpha; 0-1 each.
     const std::array<float, 4>& getColour() const { return colour_; }
@@ -77,7 +81,9 @@ private:
 /// until then.
 class TrackEntry {
 public:
+    /// The track it plays on.
     int getTrackIndex() const { return track_; }
+    /// The animation it plays.
     const std::string& getAnimationName() const { return animation_->name; }
     /// Seconds one pass takes.
     float getDuration() const { return animation_->duration; }
@@ -118,6 +124,7 @@ public:
     /// A skeleton from data already read.
     static SkeletonNode* create(std::shared_ptr<const SkeletonData> data, float loadScale = 1.0f);
 
+    /// The set-ups; false, logged, for data that cannot be read.
     bool init(const std::string& dataFile, const std::string& atlasFile, float loadScale);
     bool init(std::shared_ptr<const SkeletonData> data, float loadScale);
 
@@ -144,7 +151,9 @@ public:
     const std::vector<SkeletonSlot>& getSlots() const { return slots_; }
     std::vector<SkeletonSlot>& getSlots() { return slots_; }
 
+    /// The data it was made from.
     const SkeletonData& getData() const { return *data_; }
+    /// The atlas file named at creation.
     const std::string& getAtlasFile() const { return atlasFile_; }
 
     void onEnter() override;

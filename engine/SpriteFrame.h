@@ -15,8 +15,10 @@ public:
     /// the release pool. False (none) for a rectangle without area.
     static SpriteFrame* create(const std::string& name, const std::string& textureFileName, Rect rect);
 
+    /// The set-up; false for a rectangle without area.
     bool init(const std::string& name, const std::string& textureFileName, Rect rect);
 
+    /// The frame name, e.g. "Box.png".
     const std::string& getName() const { return name_; }
     /// The atlas texture's file name; empty when the atlas names none.
     const std::string& getTextureFileName() const { return textureFileName_; }

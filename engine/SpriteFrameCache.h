@@ -26,6 +26,7 @@ class SpriteFrame;
 /// A frame name added again replaces the earlier frame (later atlases win).
 class SpriteFrameCache {
 public:
+    /// Receives one line per problem.
     using LogSink = std::function<void(const std::string&)>;
 
     SpriteFrameCache() = default;

@@ -14,6 +14,7 @@ public:
     /// A texture of `pixels` named `name`, owned by the release pool; the texture cache makes them.
     static Texture* create(const std::string& name, Size pixels);
 
+    /// The set-up; always succeeds.
     bool init(const std::string& name, Size pixels);
 
     /// The name it was asked for by (the file name relative to the asset folder, or a path).

@@ -16,6 +16,7 @@ class Texture;
 /// as it is). Only PNG files are read, and only their header, for the size.
 class TextureCache {
 public:
+    /// Receives one line per problem.
     using LogSink = std::function<void(const std::string&)>;
 
     TextureCache() = default;

@@ -16,6 +16,7 @@ public:
     /// A new enabled, non-swallowing listener with no handlers, owned by the release pool.
     static TouchListener* create();
 
+    /// The set-up; always succeeds.
     bool init() { return true; }
 
     /// Whether a claimed touch stops here; read each time a touch is claimed, so it may change at

@@ -14,8 +14,11 @@ struct Transform {
 
     constexpr bool operator==(const Transform&) const = default;
 
+    /// The map that changes nothing.
     static constexpr Transform identity() { return {}; }
+    /// A shift by (x, y).
     static constexpr Transform translation(float x, float y) { return {1, 0, 0, 1, x, y}; }
+    /// A scale along x and along y.
     static constexpr Transform scaling(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
     /// A turn by `degrees`, positive clockwise (y up). Quarter turns are exact.
     static Transform rotation(float degrees);
