@@ -3,15 +3,10 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/Ref.h"
 
 Block* Block::createBoardSprite(const std::string& frameName) {
-    auto* block = new Block();
-    if (!block->initWithFileName(frameName)) {
-        block->release();
-        return nullptr;
-    }
-    block->autorelease();
-    return block;
+    return engine::makeWith(&Block::initWithFileName, frameName);
 }
 
 Block::~Block() = default;

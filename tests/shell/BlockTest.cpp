@@ -123,6 +123,32 @@ TEST_F(BlockTest, OperationsCombineAsTheTablesSay) {
     }
 }
 
+TEST_F(BlockTest, EachCloseNamesItsSideAndTheCurrentGateReopensIt) {
+    // The walkers step back by reopening the current gate, so each side's code must name that side.
+    struct Row {
+        void (Block::*close)();
+        const char* openAfterClose;
+        int32_t currentGate;
+    };
+    const Row rows[] = {
+        {&Block::CloseLetfGate, "RTB", GATE_LEFT},
+        {&Block::CloseRightGate, "LTB", GATE_RIGHT},
+        {&Block::CloseTopGate, "LRB", GATE_TOP},
+        {&Block::CloseBottomGate, "LRT", GATE_BOTTOM},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.currentGate);
+        Block* block = Block::createBoardSprite("Theme_2_Path_1.png");
+        ASSERT_NE(block, nullptr);
+        (block->*row.close)();
+        EXPECT_EQ(openGates(*block), row.openAfterClose);
+        EXPECT_EQ(block->getCurrentGate(), row.currentGate);
+        block->ResetCurrentGate();
+        EXPECT_EQ(openGates(*block), "LRTB");
+        EXPECT_EQ(block->getCurrentGate(), row.currentGate);
+    }
+}
+
 TEST_F(BlockTest, ResetGateKeepsTheTagAndPrintAllInfoWritesOneLine) {
     Block* block = Block::createBoardSprite("Theme_2_Path_1.png");
     ASSERT_NE(block, nullptr);
