@@ -80,10 +80,18 @@ TEST_F(LevelLoaderTest, NumbersOutsideTheCountPublishCellsButNoLevel) {
 }
 
 TEST_F(LevelLoaderTest, TheFiveAndSixLoadersCheckTheGridSize) {
+    // Lists left from an earlier level show that the loaders empty them before they check the size.
+    const auto leftOver = [] {
+        GridPositions = {{1, 1}};
+        GridFixPaths = {1};
+        SourceDestinationTypes = {1};
+        DiamondIndexs = {1};
+    };
     BoxScales = 0.25f;
     CurrentLevel = 1;
     GridWidth = 6;
     GridHeight = 5;
+    leftOver();
     LevelHeper();
     EXPECT_TRUE(GridPositions.empty());
     EXPECT_TRUE(levelListsEmpty());
@@ -91,6 +99,7 @@ TEST_F(LevelLoaderTest, TheFiveAndSixLoadersCheckTheGridSize) {
 
     GridWidth = 4;
     GridHeight = 5;
+    leftOver();
     LevelHeperFive();
     EXPECT_TRUE(GridPositions.empty());
     EXPECT_EQ(BoxScales, 0.25f);
