@@ -391,40 +391,40 @@ class Unit:
         return sorted(self.levels + self.mirrors)
 
 
-def band_of(spec, level):
-    for i, band in enumerate(spec["bands"]):
+def band_of(goals, level):
+    for i, band in enumerate(goals["bands"]):
         if band[0] <= level <= band[1]:
             return i
     return None
 
 
 class Planner:
-    def __init__(self, n, spec, rng):
-        self.n, self.spec, self.rng = n, spec, rng
+    def __init__(self, n, goals, rng):
+        self.n, self.goals, self.rng = n, goals, rng
         self.finder = PathFinder(n)
         self.capacity_cache = {}
         self.units = self._make_units()
 
     def _make_units(self):
-        spec = self.spec
-        mirrored = spec.get("mirrored", {})
+        goals = self.goals
+        mirrored = goals.get("mirrored", {})
         twins = {v: k for k, v in mirrored.items()}
         grouped = {}
-        for group in spec.get("repeats", []):
+        for group in goals.get("repeats", []):
             for level in group:
                 grouped[level] = group
         units, seen = [], set()
-        for level in range(1, spec["count"] + 1):
+        for level in range(1, goals["count"] + 1):
             if level in seen or level in mirrored:
                 continue
             group = grouped.get(level, [level])
             seen.update(group)
             unit = Unit(group, [twins[level]] if level in twins else [])
             units.append(unit)
-        for level in sorted(spec.get("extras", {})):
+        for level in sorted(goals.get("extras", {})):
             units.append(Unit([level], counted=False))
-        fixed = dict(spec["drawn"])
-        fixed.update({k: v for k, v in spec.get("extras", {}).items() if v is not None})
+        fixed = dict(goals["drawn"])
+        fixed.update({k: v for k, v in goals.get("extras", {}).items() if v is not None})
         for unit in units:
             for level in unit.levels:
                 if level in fixed:
@@ -447,29 +447,29 @@ class Planner:
         return self.capacity(Option(s, ss, f, fs, length))
 
     def _allowed(self, unit, opt):
-        spec = self.spec
+        goals = self.goals
         if unit.counted:
             def fits(level, o):
-                if o.start not in spec["start_cells"] or o.finish not in spec["finish_cells"]:
+                if o.start not in goals["start_cells"] or o.finish not in goals["finish_cells"]:
                     return False
-                if (o.start > o.finish) != (level in spec.get("reversed", set())):
+                if (o.start > o.finish) != (level in goals.get("reversed", set())):
                     return False
-                inner = spec.get("inner_finish")
+                inner = goals.get("inner_finish")
                 if inner is not None and (o.finish == inner[0]) != (level in inner[1]):
                     return False
-                b = spec["bands"][band_of(spec, level)]
+                b = goals["bands"][band_of(goals, level)]
                 return b[2] <= o.length <= b[3]
             return all(fits(lv, opt) for lv in unit.levels) and \
                 all(fits(lv, opt.reversed()) for lv in unit.mirrors)
         # Levels beyond the count: the same kinds of ends as the counted levels, start first.
-        lo, hi = spec["road"][0], spec["road"][1]
-        return (opt.start in spec["start_cells"] and opt.finish in spec["finish_cells"]
+        lo, hi = goals["road"][0], goals["road"][1]
+        return (opt.start in goals["start_cells"] and opt.finish in goals["finish_cells"]
                 and opt.start < opt.finish and lo <= opt.length <= hi)
 
     def build_options(self):
-        n, spec = self.n, self.spec
-        lo, hi = spec["road"][0], spec["road"][1]
-        cells = sorted(set(spec["start_cells"]) | set(spec["finish_cells"]))
+        n, goals = self.n, self.goals
+        lo, hi = goals["road"][0], goals["road"][1]
+        cells = sorted(set(goals["start_cells"]) | set(goals["finish_cells"]))
         candidates = []
         for s in cells:
             for ss in SIDES:
@@ -498,13 +498,13 @@ class Planner:
 
     def anneal(self, steps):
         """Seeded annealing over the units' options; returns the plan's score (0 = every target met)."""
-        spec = self.spec
+        goals = self.goals
         rng = self.rng
-        bands = spec["bands"]
-        ties = spec.get("ties", set())
-        lo, hi = spec["road"][0], spec["road"][1]
-        targets = {"sc": spec["start_cells"], "ss": spec["start_sides"],
-                   "fc": spec["finish_cells"], "fs": spec["finish_sides"]}
+        bands = goals["bands"]
+        ties = goals.get("ties", set())
+        lo, hi = goals["road"][0], goals["road"][1]
+        targets = {"sc": goals["start_cells"], "ss": goals["start_sides"],
+                   "fc": goals["finish_cells"], "fs": goals["finish_sides"]}
         counts = {name: {} for name in targets}
         hist = [[0] * (hi + 1) for _ in bands]
         totals = [0] * len(bands)
@@ -513,7 +513,7 @@ class Planner:
         running = [0]
         for name, target in targets.items():
             running[0] += sum(target.values())
-        level_band = {lv: band_of(spec, lv) for u in self.units if u.counted for lv in u.all_levels()}
+        level_band = {lv: band_of(goals, lv) for u in self.units if u.counted for lv in u.all_levels()}
 
         def bump(name, value, sign):
             got = counts[name].get(value, 0)
@@ -549,7 +549,7 @@ class Planner:
                 cost += mean_distance(totals[i], count, bmean, (first, last) in ties)
                 all_total += totals[i]
                 all_count += count
-            return cost + mean_distance(all_total, all_count, spec["road"][2])
+            return cost + mean_distance(all_total, all_count, goals["road"][2])
 
         free = [u for u in self.units if len(u.options) > 1]
         for unit in self.units:
@@ -641,9 +641,9 @@ def entry_of(n, road):
     return board, road[0], road[-1], [board[c] for c in road[1:4]]
 
 
-def check(n, spec, entries):
+def check(n, goals, entries):
     problems = []
-    count = spec["count"]
+    count = goals["count"]
     roads = {}
     for level, (board, start, finish, diamonds) in entries.items():
         road = walk(n, board, start, finish)
@@ -667,27 +667,27 @@ def check(n, spec, entries):
     finishes = tally(e[2] for e in counted.values())
     start_sides = tally(OPENS[e[0][e[1]]] for e in counted.values())
     finish_sides = tally(OPENS[e[0][e[2]]] for e in counted.values())
-    for name, got, want in (("start cells", starts, spec["start_cells"]),
-                            ("finish cells", finishes, spec["finish_cells"]),
-                            ("start openings", start_sides, spec["start_sides"]),
-                            ("finish openings", finish_sides, spec["finish_sides"])):
+    for name, got, want in (("start cells", starts, goals["start_cells"]),
+                            ("finish cells", finishes, goals["finish_cells"]),
+                            ("start openings", start_sides, goals["start_sides"]),
+                            ("finish openings", finish_sides, goals["finish_sides"])):
         if got != want:
             problems.append("%s: %s, wanted %s" % (name, sorted(got.items()), sorted(want.items())))
     lengths = {lv: len(roads[lv]) for lv in counted if lv in roads}
-    for first, last, bmin, bmax, bmean in spec["bands"]:
+    for first, last, bmin, bmax, bmean in goals["bands"]:
         got = [lengths[lv] for lv in range(first, last + 1)]
-        tie = (first, last) in spec.get("ties", set())
+        tie = (first, last) in goals.get("ties", set())
         if min(got) != bmin or max(got) != bmax or not mean_rounds_to(sum(got), len(got), bmean, tie):
             problems.append("band %d-%d: %d-%d (%.2f)" % (first, last, min(got), max(got),
                                                            sum(got) / len(got)))
     every = list(lengths.values())
-    rmin, rmax, rmean = spec["road"]
+    rmin, rmax, rmean = goals["road"]
     if min(every) != rmin or max(every) != rmax or not mean_rounds_to(sum(every), len(every), rmean):
         problems.append("road lengths %d-%d (%.2f)" % (min(every), max(every), sum(every) / len(every)))
     for level, (board, start, finish, _) in counted.items():
-        if (start > finish) != (level in spec.get("reversed", set())):
+        if (start > finish) != (level in goals.get("reversed", set())):
             problems.append("level %d: direction" % level)
-        inner = spec.get("inner_finish")
+        inner = goals.get("inner_finish")
         border = {k for k in range(n * n) if k // n in (0, n - 1) or k % n in (0, n - 1)}
         finish_inner = inner is not None and level in inner[1]
         if start not in border or (finish not in border) != finish_inner:
@@ -698,20 +698,20 @@ def check(n, spec, entries):
     for level in sorted(entries):
         board, start, finish, diamonds = entries[level]
         same.setdefault(tuple(board), []).append(level)
-    wanted = [sorted(g) for g in spec.get("repeats", [])]
-    wanted += [sorted((a, b)) for a, b in spec.get("mirrored", {}).items()]
+    wanted = [sorted(g) for g in goals.get("repeats", [])]
+    wanted += [sorted((a, b)) for a, b in goals.get("mirrored", {}).items()]
     got = [g for g in same.values() if len(g) > 1]
     if sorted(got) != sorted(wanted):
         problems.append("shared boards %s, wanted %s" % (sorted(got), sorted(wanted)))
-    for group in spec.get("repeats", []):
+    for group in goals.get("repeats", []):
         if any(entries[lv] != entries[group[0]] for lv in group):
             problems.append("repeat %s differs" % group)
-    for level, twin in spec.get("mirrored", {}).items():
+    for level, twin in goals.get("mirrored", {}).items():
         a, b = entries[level], entries[twin]
         if (a[1], a[2]) != (b[2], b[1]):
             problems.append("level %d is not level %d reversed" % (level, twin))
-    for level, (board, start, finish) in list(spec["drawn"].items()) + \
-            [(k, v) for k, v in spec.get("extras", {}).items() if v is not None]:
+    for level, (board, start, finish) in list(goals["drawn"].items()) + \
+            [(k, v) for k, v in goals.get("extras", {}).items() if v is not None]:
         if entries[level][:3] != (board, start, finish):
             problems.append("level %d is not as drawn" % level)
     return problems
@@ -730,8 +730,8 @@ def entry_lines(level, board, start, finish, diamonds):
     return "".join(line + "\n" for line in lines)
 
 
-def source_text(n, spec, entries):
-    family = spec["family"]
+def source_text(n, goals, entries):
+    family = goals["family"]
     size_words = {3: "3 x 3", 4: "4 x 4", 5: "5 x 5", 6: "6 x 6", 7: "7 x 7"}
     out = ["// The built-in %s levels, one band function per range of level numbers.\n" % size_words[n],
            "// Written by tools/make_levels.py; change the tool and run it again rather than editing here.\n",
@@ -740,11 +740,11 @@ def source_text(n, spec, entries):
            "#include \"shell/GameGlobals.h\"\n"]
     top = max(entries)  # the levels kept beyond the count go with the last band
     for first, last, name in BAND_FUNCTIONS:
-        if first > spec["count"]:
+        if first > goals["count"]:
             levels = []  # this size's fifth band function exists but holds nothing
         elif last == 75:
             levels = [lv for lv in sorted(entries) if first <= lv <= top and
-                      (lv <= last or spec["count"] == 75)]
+                      (lv <= last or goals["count"] == 75)]
         else:
             levels = [lv for lv in sorted(entries) if first <= lv <= last]
         out.append("\nvoid %s%s() {\n" % (name, family))
@@ -761,19 +761,19 @@ def source_text(n, spec, entries):
 
 
 def make(n):
-    spec = SIZES[n]
+    goals = SIZES[n]
     rng = Rng(SEED * 131 + n)
-    planner = Planner(n, spec, rng)
+    planner = Planner(n, goals, rng)
     planner.build_options()
     cost = planner.anneal(400000)
     if cost != 0:
         sys.exit("size %d: the plan misses its targets by %d" % (n, cost))
     roads = realise(n, planner, rng)
     entries = {lv: entry_of(n, road) for lv, road in roads.items()}
-    problems = check(n, spec, entries)
+    problems = check(n, goals, entries)
     if problems:
         sys.exit("size %d:\n  %s" % (n, "\n  ".join(problems)))
-    return source_text(n, spec, entries)
+    return source_text(n, goals, entries)
 
 
 def main():
