@@ -5,6 +5,7 @@
 #include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
+#include "shell/ScreenHelpers.h"
 
 /// The factories every family layer has: a new layer, or a new scene holding one.
 template <class Self>
@@ -12,14 +13,8 @@ class LevelFamilyLayer : public engine::Layer {
 public:
     /// A new layer after its set-up, owned by the release pool; null when the set-up fails.
     static Self* create() { return engine::make<Self>(); }
-    /// A new scene holding a new layer, owned by the release pool; null when the set-up fails.
-    static engine::Scene* createScene() {
-        Self* layer = create();
-        if (layer == nullptr) return nullptr;
-        engine::Scene* scene = engine::Scene::create();
-        scene->addChild(layer);
-        return scene;
-    }
+    /// A new scene holding a new layer, as every screen's scene factory makes it.
+    static engine::Scene* createScene() { return sceneWith<Self>(); }
 };
 
 /// The 3 x 3 family's layer.
