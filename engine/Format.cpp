@@ -18,6 +18,14 @@ std::string formatv(const char* format, va_list args) {
     return text;
 }
 
+std::string formatText(const char* pattern, ...) {
+    va_list args;
+    va_start(args, pattern);
+    std::string text = formatv(pattern, args);
+    va_end(args);
+    return text;
+}
+
 std::string escapeText(std::string_view text, QuoteEscaping quotes) {
     std::string out;
     out.reserve(text.size());

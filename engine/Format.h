@@ -10,6 +10,9 @@ namespace engine {
 /// Formats as by vsnprintf, of any length; `args` is consumed.
 std::string formatv(const char* format, va_list args);
 
+/// Formats as by snprintf, of any length.
+std::string formatText(const char* pattern, ...) __attribute__((format(printf, 1, 2)));
+
 /// Whether escapeText also escapes double quotes (for a text shown between quotes).
 enum class QuoteEscaping { Keep, Escape };
 

@@ -2,7 +2,6 @@
 #include "levels/LevelCatalogue.h"
 
 #include <array>
-#include <cstdarg>
 
 #include "engine/Format.h"
 
@@ -157,28 +156,15 @@ bool loadLevelOfSize(int32_t size) {
     return true;
 }
 
-namespace {
-
-std::string formatted(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string formatted(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = engine::formatv(format, args);
-    va_end(args);
-    return text;
-}
-
-}  // namespace
-
 std::vector<std::string> levelEntryLogItems(int32_t level, const std::vector<int32_t>& board, int32_t start,
                                             int32_t finish, const std::vector<int32_t>& diamondTypes) {
     std::vector<std::string> items;
-    items.push_back(formatted("else if(CurrentLevel== %d) {", level));
-    for (int32_t type : board) items.push_back(formatted("GridFixPaths.push_back(%s);", getNameFromTypes(type).c_str()));
-    items.push_back(formatted("\nSourceDestinationTypes.push_back(%d);", start));
-    items.push_back(formatted("SourceDestinationTypes.push_back(%d);\n", finish));
+    items.push_back(engine::formatText("else if(CurrentLevel== %d) {", level));
+    for (int32_t type : board) items.push_back(engine::formatText("GridFixPaths.push_back(%s);", getNameFromTypes(type).c_str()));
+    items.push_back(engine::formatText("\nSourceDestinationTypes.push_back(%d);", start));
+    items.push_back(engine::formatText("SourceDestinationTypes.push_back(%d);\n", finish));
     for (size_t i = 0; i < diamondTypes.size() && i < 3; ++i)
-        items.push_back(formatted("DiamondIndexs.push_back(%s);", getNameFromTypes(diamondTypes[i]).c_str()));
+        items.push_back(engine::formatText("DiamondIndexs.push_back(%s);", getNameFromTypes(diamondTypes[i]).c_str()));
     items.emplace_back("}");
     return items;
 }

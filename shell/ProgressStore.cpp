@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdarg>
 #include <cstdint>
 #include <limits>
 #include <random>
@@ -21,15 +20,6 @@
 namespace {
 
 engine::SettingsStore& store() { return engine::Engine::get().settings(); }
-
-std::string key(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string key(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    std::string text = engine::formatv(format, args);
-    va_end(args);
-    return text;
-}
 
 // The read-add-write operations saturate at the ends of the 32-bit range rather than overflow.
 void addToInt(const std::string& name, int amount) {
@@ -50,19 +40,19 @@ void setBool(const std::string& name, bool value) {
 }
 
 // Each key's format is written once, so that a getter and its setter cannot drift apart.
-std::string powerValueKey(int power) { return key("PowerValue_%d", power); }
-std::string unlockedLevelKey(int mode, int size) { return key("LevelCompleted_Mode_%d_ModeType_%d", mode, size); }
+std::string powerValueKey(int power) { return engine::formatText("PowerValue_%d", power); }
+std::string unlockedLevelKey(int mode, int size) { return engine::formatText("LevelCompleted_Mode_%d_ModeType_%d", mode, size); }
 std::string completedKey(int mode, int size, int level) {
-    return key("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+    return engine::formatText("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
 }
 std::string bestValueKey(int mode, int size, int level) {
-    return key("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+    return engine::formatText("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
 }
 std::string diamondValueKey(int mode, int size, int level) {
-    return key("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+    return engine::formatText("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
 }
 // Of the mode that LevelMode holds at the call.
-std::string usedPowerKey(int power) { return key("UsedPower_Mode_%d_Power_%d", LevelMode, power); }
+std::string usedPowerKey(int power) { return engine::formatText("UsedPower_Mode_%d_Power_%d", LevelMode, power); }
 
 constexpr const char* kTotalDiamondKey = "TotalDiamond";
 constexpr const char* kChallengeKeys[] = {"Challenge_3x3", "Challenge_4x4", "Challenge_5x5", "Challenge_6x6",
@@ -90,7 +80,7 @@ constexpr const char* kPanelDiamondFrame = "DC_Grid_Diamond.png";
 // The marker of each block is written after the values it stands for and flushed with the last of
 // them, so a start that stops inside a block leaves the marker unset and does the block again.
 void rollDailyChallenge(const engine::LocalTime& today) {
-    const std::string dateKey = key("DailyChallenge_%d_%d", today.dayOfMonth, today.month);
+    const std::string dateKey = engine::formatText("DailyChallenge_%d_%d", today.dayOfMonth, today.month);
     if (store().getBool(dateKey)) return;
     std::array<int, 5> sizes = {0, 1, 2, 3, 4};
     std::mt19937 generator(engine::Engine::get().platform().readRandomDevice(kRandomDevice));
