@@ -1,12 +1,8 @@
 // The runner's catalogue command prints the loaders' levels and nothing else.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/app/RunnerProcess.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -15,32 +11,9 @@
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out, err;
-};
+using apptest::Output;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Each test writes files of its own name and process: the tests, and other builds' runs of them,
-// may run side by side.
-Output runCatalogue(const std::string& arguments) {
-    const std::string base = ::testing::TempDir() + "catalogue-" + std::to_string(::getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = base + ".out";
-    const std::string err = base + ".err";
-    const std::string command = std::string(MQ_RUNNER) + " catalogue " + arguments + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    Output got{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return got;
-}
+Output runCatalogue(const std::string& arguments) { return apptest::runCommand("catalogue", arguments); }
 
 TEST(CatalogueCommandTest, PrintsEveryLevelOfTheSizeOneLogItemPerLine) {
     for (int32_t size = 3; size <= 7; ++size) {

@@ -1,44 +1,17 @@
 // The runner's generate command prints the generator's levels and nothing else.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
+#include "tests/app/RunnerProcess.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Output {
-    int status = -1;
-    std::string out, err;
-};
+using apptest::Output;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Each test writes files of its own name and process: the tests, and other builds' runs of them,
-// may run side by side.
-Output runGenerate(const std::string& arguments) {
-    const std::string base = ::testing::TempDir() + "generate-" + std::to_string(::getpid()) + "-" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = base + ".out";
-    const std::string err = base + ".err";
-    const std::string command = std::string(MQ_RUNNER) + " generate " + arguments + " >" + out + " 2>" + err;
-    const int raw = std::system(command.c_str());
-    Output got{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
-    std::remove(out.c_str());
-    std::remove(err.c_str());
-    return got;
-}
+Output runGenerate(const std::string& arguments) { return apptest::runCommand("generate", arguments); }
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
