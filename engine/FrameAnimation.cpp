@@ -32,7 +32,7 @@ FrameAnimation::~FrameAnimation() {
     }
 }
 
-FrameAnimation* FrameAnimation::createWithFrameNames(const std::vector<std::string>& frameNames, float delay) {
+FrameAnimation* FrameAnimation::fromFrames(const std::vector<std::string>& frameNames, float delay) {
     std::vector<Picture> pictures;
     for (const std::string& name : frameNames)
         if (SpriteFrame* frame = Engine::get().spriteFrameCache().getSpriteFrameByName(name))
@@ -40,7 +40,7 @@ FrameAnimation* FrameAnimation::createWithFrameNames(const std::vector<std::stri
     return autoreleased(new FrameAnimation(std::move(pictures), delay));
 }
 
-FrameAnimation* FrameAnimation::createWithFiles(const std::vector<std::string>& files, float delay) {
+FrameAnimation* FrameAnimation::fromFiles(const std::vector<std::string>& files, float delay) {
     std::vector<Picture> pictures;
     for (const std::string& file : files)
         if (Texture* texture = Engine::get().textureCache().addImage(file)) pictures.push_back({nullptr, texture});

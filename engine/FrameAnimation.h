@@ -17,10 +17,10 @@ class FrameAnimation : public TimedAction {
 public:
     /// Frames of the sprite frame cache by name, `delay` seconds each; names with no frame are
     /// skipped.
-    static FrameAnimation* createWithFrameNames(const std::vector<std::string>& frameNames, float delay);
+    static FrameAnimation* fromFrames(const std::vector<std::string>& frameNames, float delay);
     /// Whole image files through the texture cache, `delay` seconds each; files that cannot be
     /// loaded are skipped (the texture cache logs them).
-    static FrameAnimation* createWithFiles(const std::vector<std::string>& files, float delay);
+    static FrameAnimation* fromFiles(const std::vector<std::string>& files, float delay);
     ~FrameAnimation() override;
 
     /// A target that is not an image node is a programmer error.

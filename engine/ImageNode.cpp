@@ -12,19 +12,19 @@ ImageNode* ImageNode::create() { return make<ImageNode>(); }
 
 ImageNode* ImageNode::create(const std::string& file) { return makeWith(&ImageNode::initWithFile, file); }
 
-ImageNode* ImageNode::createWithSpriteFrameName(const std::string& frameName) {
+ImageNode* ImageNode::fromFrame(const std::string& frameName) {
     return makeWith(&ImageNode::initWithSpriteFrameName, frameName);
 }
 
-ImageNode* ImageNode::createWithSpriteFrame(SpriteFrame* frame) {
+ImageNode* ImageNode::fromSpriteFrame(SpriteFrame* frame) {
     return makeWith(&ImageNode::initWithSpriteFrame, frame);
 }
 
-ImageNode* ImageNode::createWithTexture(Texture* texture) {
+ImageNode* ImageNode::fromTexture(Texture* texture) {
     return makeWith(static_cast<bool (ImageNode::*)(Texture*)>(&ImageNode::initWithTexture), texture);
 }
 
-ImageNode* ImageNode::createWithTexture(Texture* texture, Rect rect) {
+ImageNode* ImageNode::fromTexture(Texture* texture, Rect rect) {
     return makeWith(static_cast<bool (ImageNode::*)(Texture*, Rect)>(&ImageNode::initWithTexture), texture, rect);
 }
 

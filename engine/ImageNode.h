@@ -22,13 +22,13 @@ public:
     /// The whole image file, through the texture cache; null when it cannot be loaded.
     static ImageNode* create(const std::string& file);
     /// The sprite frame of that name in the sprite frame cache; null when there is none.
-    static ImageNode* createWithSpriteFrameName(const std::string& frameName);
+    static ImageNode* fromFrame(const std::string& frameName);
     /// The given frame; null for a null frame.
-    static ImageNode* createWithSpriteFrame(SpriteFrame* frame);
+    static ImageNode* fromSpriteFrame(SpriteFrame* frame);
     /// The whole texture; null for a null texture.
-    static ImageNode* createWithTexture(Texture* texture);
+    static ImageNode* fromTexture(Texture* texture);
     /// A rectangle (pixels) of the texture; null for a null texture.
-    static ImageNode* createWithTexture(Texture* texture, Rect rect);
+    static ImageNode* fromTexture(Texture* texture, Rect rect);
 
     ImageNode();
     ~ImageNode() override;

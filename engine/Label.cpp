@@ -64,13 +64,13 @@ std::vector<std::size_t> layLines(std::string_view text, float advance, float wr
 
 }  // namespace
 
-Label* Label::createWithTTF(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
-                            TextHAlignment hAlignment, TextVAlignment vAlignment) {
+Label* Label::withFont(const std::string& text, const std::string& fontFile, float fontSize, Size dimensions,
+                       TextHAlignment hAlignment, TextVAlignment vAlignment) {
     return makeWith(&Label::initWithTTF, text, fontFile, fontSize, dimensions, hAlignment, vAlignment);
 }
 
-Label* Label::createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
-                                   Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
+Label* Label::withSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                             Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment) {
     return makeWith(&Label::initWithSystemFont, text, fontName, fontSize, dimensions, hAlignment, vAlignment);
 }
 

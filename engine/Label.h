@@ -37,13 +37,13 @@ enum class FontKind { TrueType, System };
 class Label : public Node {
 public:
     /// A label in the TTF font file, owned by the release pool.
-    static Label* createWithTTF(const std::string& text, const std::string& fontFile, float fontSize,
-                                Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
-                                TextVAlignment vAlignment = TextVAlignment::Top);
+    static Label* withFont(const std::string& text, const std::string& fontFile, float fontSize,
+                           Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
+                           TextVAlignment vAlignment = TextVAlignment::Top);
     /// A label in the named system font, owned by the release pool.
-    static Label* createWithSystemFont(const std::string& text, const std::string& fontName, float fontSize,
-                                       Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
-                                       TextVAlignment vAlignment = TextVAlignment::Top);
+    static Label* withSystemFont(const std::string& text, const std::string& fontName, float fontSize,
+                                 Size dimensions = {}, TextHAlignment hAlignment = TextHAlignment::Left,
+                                 TextVAlignment vAlignment = TextVAlignment::Top);
 
     Label();
 

@@ -15,8 +15,8 @@ Vec2 clamped01(Vec2 v) { return {std::clamp(v.x, 0.0f, 1.0f), std::clamp(v.y, 0.
 
 ProgressBar* ProgressBar::create(ImageNode* image) { return make<ProgressBar>(image); }
 
-ProgressBar* ProgressBar::createWithSpriteFrameName(const std::string& frameName) {
-    ImageNode* image = ImageNode::createWithSpriteFrameName(frameName);
+ProgressBar* ProgressBar::fromFrame(const std::string& frameName) {
+    ImageNode* image = ImageNode::fromFrame(frameName);
     if (image == nullptr) {
         Engine::get().log().write("progress bar: no sprite frame \"" + frameName + "\"");
         return nullptr;

@@ -21,7 +21,7 @@ public:
     static ProgressBar* create(ImageNode* image);
     /// A radial bar over an image node of the sprite frame cache's frame of that name; null, with
     /// one engine log line, when the cache has no such frame.
-    static ProgressBar* createWithSpriteFrameName(const std::string& frameName);
+    static ProgressBar* fromFrame(const std::string& frameName);
 
     ProgressBar();
     ~ProgressBar() override;

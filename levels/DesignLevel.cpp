@@ -199,11 +199,11 @@ void DesignLevel::InitAllPossibleBlock() {
             block->setBlockType(type);
 
             const engine::Vec2 centre(block->getContentSize().width / 2, block->getContentSize().height / 2);
-            if (engine::ImageNode* road = engine::ImageNode::createWithSpriteFrameName(getResourceNameUsingType(type))) {
+            if (engine::ImageNode* road = engine::ImageNode::fromFrame(getResourceNameUsingType(type))) {
                 road->setPosition(centre);
                 block->addChild(road, 0, ROAD_SPRITE_TAG);
             }
-            engine::Label* number = engine::Label::createWithTTF("", "Marker Felt.ttf", kLabelFontSize);
+            engine::Label* number = engine::Label::withFont("", "Marker Felt.ttf", kLabelFontSize);
             number->setHorizontalAlignment(engine::TextHAlignment::Centre);
             number->setPosition(centre);
             number->setTextColour({0, 0, 0, 255});

@@ -85,7 +85,7 @@ bool LoadingScreen::init() {
 
     loadingAnimation_ = addImage(this, "Loading_1.png", onWindow(320, 425));
     loadingAnimation_->runAction(engine::RepeatForever::create(
-        engine::FrameAnimation::createWithFrameNames({"Loading_1.png", "Loading_2.png", "Loading_3.png"}, 0.3f)));
+        engine::FrameAnimation::fromFrames({"Loading_1.png", "Loading_2.png", "Loading_3.png"}, 0.3f)));
 
     addImage(this, "Loading_Bg2.png", onWindow(320, 462), {0.5f, 0.5f}, 1000)->setGlobalZOrder(kFrontGlobalZ);
 

@@ -199,7 +199,7 @@ void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end,
             engine::Delay::create(static_cast<float>(k) * kPanelDiamondInterval),
             engine::Callback::create([panel, start, end, credit] {
                 // Without its frame the image is left out; the credit is not.
-                if (engine::ImageNode* diamond = engine::ImageNode::createWithSpriteFrameName(kPanelDiamondFrame)) {
+                if (engine::ImageNode* diamond = engine::ImageNode::fromFrame(kPanelDiamondFrame)) {
                     diamond->setPosition(start);
                     panel->addChild(diamond, kPanelDiamondZ);
                     diamond->setScale(0.0f);

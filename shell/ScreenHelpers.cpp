@@ -100,8 +100,8 @@ engine::Label* CreateLabel(engine::Node* parent, const std::string& text, const 
                            engine::Vec2 position, engine::Size dimensions, engine::Colour4B colour, int z, int tag,
                            engine::TextHAlignment hAlignment, engine::TextVAlignment vAlignment,
                            engine::LabelOverflow overflow) {
-    engine::Label* label = LanguageID != 0 ? engine::Label::createWithSystemFont(text, kLabelSystemFont, fontSize)
-                                           : engine::Label::createWithTTF(text, fontFile, fontSize);
+    engine::Label* label = LanguageID != 0 ? engine::Label::withSystemFont(text, kLabelSystemFont, fontSize)
+                                           : engine::Label::withFont(text, fontFile, fontSize);
     label->setPosition(position);
     label->setDimensions(dimensions);
     label->setTextColour(colour);
@@ -118,7 +118,7 @@ engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, f
 engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, float x, float y, int z) {
     engine::Engine& engine = engine::Engine::get();
     engine::ImageNode* image = engine.textureCache().hasImage(name) ? engine::ImageNode::create(name)
-                                                                    : engine::ImageNode::createWithSpriteFrameName(name);
+                                                                    : engine::ImageNode::fromFrame(name);
     if (image == nullptr) {
         engine.log().writef("createSprite: no image file or frame named %s", name.c_str());
         return nullptr;
@@ -129,7 +129,7 @@ engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, f
 }
 
 engine::ImageNode* createFrameImage(const std::string& name) {
-    if (engine::ImageNode* image = engine::ImageNode::createWithSpriteFrameName(name)) return image;
+    if (engine::ImageNode* image = engine::ImageNode::fromFrame(name)) return image;
     engine::Engine::get().log().writef("no frame named %s", name.c_str());
     return engine::ImageNode::create();
 }

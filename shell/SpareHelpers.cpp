@@ -239,7 +239,7 @@ engine::ImageNode* createSprite(const std::string& file, engine::Vec2 point, eng
 }
 
 engine::ImageNode* createSprite(engine::Node* parent, engine::Texture* texture, float x, float y, int z) {
-    engine::ImageNode* image = place(engine::ImageNode::createWithTexture(texture), parent, {x, y});
+    engine::ImageNode* image = place(engine::ImageNode::fromTexture(texture), parent, {x, y});
     if (image != nullptr) image->setLocalZOrder(z);
     return image;
 }

@@ -55,9 +55,9 @@ TEST_F(HarnessTest, FindsNodesByClassAndTagDepthFirstAlsoInsideATransition) {
     scene->addChild(screen);
     ImageNode* picture = ImageNode::create();
     screen->addChild(picture, 0, 5);
-    Label* nested = Label::createWithSystemFont("1", "Arial Rounded MT Bold", 10);
+    Label* nested = Label::withSystemFont("1", "Arial Rounded MT Bold", 10);
     picture->addChild(nested, 0, 5);
-    Label* later = Label::createWithSystemFont("2", "Arial Rounded MT Bold", 10);
+    Label* later = Label::withSystemFont("2", "Arial Rounded MT Bold", 10);
     screen->addChild(later, 1, 9);
 
     EXPECT_EQ(find<Label>(), nested);
@@ -68,7 +68,7 @@ TEST_F(HarnessTest, FindsNodesByClassAndTagDepthFirstAlsoInsideATransition) {
     EXPECT_EQ(findAll<Label>().size(), 2u);
 
     Scene* next = Scene::create();
-    Label* incoming = Label::createWithSystemFont("3", "Arial Rounded MT Bold", 10);
+    Label* incoming = Label::withSystemFont("3", "Arial Rounded MT Bold", 10);
     next->addChild(incoming, 0, 9);
     engine().replaceScene(SceneTransition::create(1, next));
     stepFrames(1);

@@ -158,10 +158,10 @@ TEST_F(ImageTest, ImageNodesTakeTheSizeOfWhatTheyShow) {
         std::string picture;
     } rows[] = {
         {"empty", ImageNode::create(), {0, 0}, ""},
-        {"frame", ImageNode::createWithSpriteFrameName("Dot.png"), {30, 20}, "Dot.png"},
+        {"frame", ImageNode::fromFrame("Dot.png"), {30, 20}, "Dot.png"},
         {"file", ImageNode::create("Board.png"), {190, 120}, "Board.png"},
-        {"texture", ImageNode::createWithTexture(board), {190, 120}, "Board.png"},
-        {"part of a texture", ImageNode::createWithTexture(board, Rect(10, 10, 50, 40)), {50, 40}, "Board.png"},
+        {"texture", ImageNode::fromTexture(board), {190, 120}, "Board.png"},
+        {"part of a texture", ImageNode::fromTexture(board, Rect(10, 10, 50, 40)), {50, 40}, "Board.png"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -170,12 +170,12 @@ TEST_F(ImageTest, ImageNodesTakeTheSizeOfWhatTheyShow) {
         EXPECT_EQ(row.node->getPictureName(), row.picture);
         EXPECT_EQ(row.node->getAnchorPoint(), Vec2(0.5f, 0.5f));
     }
-    EXPECT_EQ(ImageNode::createWithSpriteFrameName("Missing.png"), nullptr);
+    EXPECT_EQ(ImageNode::fromFrame("Missing.png"), nullptr);
     EXPECT_EQ(ImageNode::create("Missing.png"), nullptr);
-    EXPECT_EQ(ImageNode::createWithTexture(nullptr), nullptr);
+    EXPECT_EQ(ImageNode::fromTexture(nullptr), nullptr);
 
     // Changing the picture later; a missing one leaves it as it was.
-    ImageNode* node = ImageNode::createWithSpriteFrameName("Dot.png");
+    ImageNode* node = ImageNode::fromFrame("Dot.png");
     EXPECT_TRUE(node->setTexture("Board.png"));
     EXPECT_EQ(node->getContentSize(), Size(190, 120));
     EXPECT_EQ(node->getSpriteFrame(), nullptr);
@@ -245,9 +245,9 @@ TEST_F(ImageTest, AFrameAnimationShowsEachPictureForItsDelay) {
         std::vector<std::string> shown;  // at 0.05 s, then every 0.1 s
     } rows[] = {
         {"frames, a missing one skipped",
-         [] { return FrameAnimation::createWithFrameNames({"Card.png", "Missing.png", "Dot.png"}, 0.1f); },
+         [] { return FrameAnimation::fromFrames({"Card.png", "Missing.png", "Dot.png"}, 0.1f); },
          {"Card.png", "Dot.png", "Card.png", "Dot.png"}},
-        {"files", [] { return FrameAnimation::createWithFiles({"Fire_1.png", "Fire_2.png", "Fire_3.png"}, 0.1f); },
+        {"files", [] { return FrameAnimation::fromFiles({"Fire_1.png", "Fire_2.png", "Fire_3.png"}, 0.1f); },
          {"Fire_1.png", "Fire_2.png", "Fire_3.png", "Fire_1.png"}},
     };
     for (const auto& row : rows) {
@@ -268,7 +268,7 @@ TEST_F(ImageTest, AFrameAnimationShowsEachPictureForItsDelay) {
     // Picture i shows from exactly i x delay on.
     ImageNode* image = ImageNode::create();
     scene->addChild(image);
-    image->runAction(FrameAnimation::createWithFiles({"Fire_1.png", "Fire_2.png", "Fire_3.png"}, 0.1f));
+    image->runAction(FrameAnimation::fromFiles({"Fire_1.png", "Fire_2.png", "Fire_3.png"}, 0.1f));
     frames(5);
     EXPECT_EQ(image->getContentSize(), Size(10, 10));
     frames(1);

@@ -52,7 +52,7 @@ TEST_F(LabelTest, ContentSizeIsTheDimensionsOrTheMeasuredText) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        Label* label = Label::createWithSystemFont(row.text, "Arial Rounded MT Bold", 10, row.dimensions);
+        Label* label = Label::withSystemFont(row.text, "Arial Rounded MT Bold", 10, row.dimensions);
         label->setOverflow(row.overflow);
         EXPECT_EQ(label->getContentSize(), row.content);
         EXPECT_FLOAT_EQ(label->getRenderedFontSize(), row.renderedSize);
@@ -60,8 +60,8 @@ TEST_F(LabelTest, ContentSizeIsTheDimensionsOrTheMeasuredText) {
 }
 
 TEST_F(LabelTest, ChangesRelayoutTheLabel) {
-    Label* label = Label::createWithSystemFont("0", "Arial Rounded MT Bold", 40, {0, 0}, TextHAlignment::Centre,
-                                               TextVAlignment::Centre);
+    Label* label = Label::withSystemFont("0", "Arial Rounded MT Bold", 40, {0, 0}, TextHAlignment::Centre,
+                                         TextVAlignment::Centre);
     EXPECT_EQ(label->getContentSize(), Size(24, 48));
     EXPECT_EQ(label->getAnchorPoint(), Vec2(0.5f, 0.5f));
     label->setString("100");
@@ -79,18 +79,18 @@ TEST_F(LabelTest, ChangesRelayoutTheLabel) {
 
 TEST_F(LabelTest, AMissingTtfFontFallsBackWithOneLogLinePerFont) {
     std::ofstream(folder.path / "Shipped.ttf") << "glyphs";
-    Label* shipped = Label::createWithTTF("Move", "Shipped.ttf", 35);
+    Label* shipped = Label::withFont("Move", "Shipped.ttf", 35);
     EXPECT_TRUE(shipped->isFontLoaded());
     EXPECT_TRUE(log().empty());
 
-    Label* first = Label::createWithTTF("TARGET", "AardvarkBold.ttf", 18);
-    Label* second = Label::createWithTTF("LEVEL", "AardvarkBold.ttf", 18);
+    Label* first = Label::withFont("TARGET", "AardvarkBold.ttf", 18);
+    Label* second = Label::withFont("LEVEL", "AardvarkBold.ttf", 18);
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(second->isFontLoaded());
     EXPECT_EQ(second->getFontKind(), FontKind::TrueType);
     EXPECT_EQ(second->getFontName(), "AardvarkBold.ttf");
     // The same measures as the system font.
-    EXPECT_EQ(first->getContentSize(), Label::createWithSystemFont("TARGET", "Arial Rounded MT Bold", 18)->getContentSize());
+    EXPECT_EQ(first->getContentSize(), Label::withSystemFont("TARGET", "Arial Rounded MT Bold", 18)->getContentSize());
     ASSERT_EQ(log().size(), 1u);
     EXPECT_NE(log()[0].find("AardvarkBold.ttf"), std::string::npos);
 

@@ -20,7 +20,7 @@ protected:
                                                    "Bar.png");
     }
     ProgressBar* bar() {
-        ProgressBar* b = ProgressBar::createWithSpriteFrameName("Bar.png");
+        ProgressBar* b = ProgressBar::fromFrame("Bar.png");
         b->setType(ProgressBar::Type::Bar);
         return b;
     }
@@ -63,7 +63,7 @@ TEST_F(ProgressBarTest, ABarGrowsFromItsMidpointAlongTheAxesOfItsChangeRate) {
 
 TEST_F(ProgressBarTest, ABarNeedsAnImage) {
     EXPECT_EQ(ProgressBar::create(nullptr), nullptr);
-    EXPECT_EQ(ProgressBar::createWithSpriteFrameName("Gone.png"), nullptr);
+    EXPECT_EQ(ProgressBar::fromFrame("Gone.png"), nullptr);
     EXPECT_EQ(engine().log().getEntries(), std::vector<std::string>{"progress bar: no sprite frame \"Gone.png\""});
 }
 
