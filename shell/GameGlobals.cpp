@@ -2,18 +2,21 @@
 #include "shell/GameGlobals.h"
 
 #include "shell/GameApp.h"
+#include "shell/PowerType.h"
 
 int32_t GridWidth = 3;
 int32_t GridHeight = 3;
 int32_t CurrentLevel = 1;
 int32_t LevelMode = 5550;
 int32_t SelectedTheme = 1;
-int32_t SelectedPower = 89986;
+int32_t SelectedPower = POWER_NONE;
 int32_t music = 1;
 int32_t effects = 1;
 int32_t IsNotification = 1;
 int32_t LanguageID = 0;
 bool isSignIn = false;
+bool isMainScreen = false;
+bool isFirstTime = false;
 
 float ScalePixels = 100.0f;
 bool IsScaleWithAnimation = false;
@@ -48,12 +51,14 @@ void resetGameGlobals() {
     CurrentLevel = 1;
     LevelMode = 5550;
     SelectedTheme = 1;
-    SelectedPower = 89986;
+    SelectedPower = POWER_NONE;
     music = 1;
     effects = 1;
     IsNotification = 1;
     LanguageID = 0;
     isSignIn = false;
+    isMainScreen = false;
+    isFirstTime = false;
     ScalePixels = 100.0f;
     IsScaleWithAnimation = false;
     GlobalSizeX = 0.0f;

@@ -20,12 +20,14 @@ extern int32_t GridHeight;
 extern int32_t CurrentLevel;
 extern int32_t LevelMode;       ///< a mode code, 5550 to 5556
 extern int32_t SelectedTheme;
-extern int32_t SelectedPower;   ///< a power tag, 89986 to 89990
+extern int32_t SelectedPower;   ///< a PowerType tag
 extern int32_t music;           ///< 1 = on
 extern int32_t effects;         ///< 1 = on
 extern int32_t IsNotification;  ///< 1 = on
 extern int32_t LanguageID;      ///< 0 to 7
 extern bool isSignIn;
+extern bool isMainScreen;  ///< set by the home screen; nothing reads it
+extern bool isFirstTime;   ///< set by the home screen; nothing reads it
 
 // Screen metrics.
 extern float ScalePixels;

@@ -17,7 +17,7 @@ namespace {
 struct Scalars {
     int32_t gridWidth, gridHeight, currentLevel, levelMode, selectedTheme, selectedPower, music, effects,
         isNotification, languageId;
-    bool isSignIn;
+    bool isSignIn, isMainScreen, isFirstTime;
     float scalePixels;
     bool isScaleWithAnimation;
     float globalSizeX, globalSizeY;
@@ -34,7 +34,8 @@ struct Scalars {
 void PrintTo(const Scalars& s, std::ostream* out) {
     *out << "{" << s.gridWidth << ", " << s.gridHeight << ", " << s.currentLevel << ", " << s.levelMode << ", "
          << s.selectedTheme << ", " << s.selectedPower << ", " << s.music << ", " << s.effects << ", "
-         << s.isNotification << ", " << s.languageId << ", " << s.isSignIn << ", " << s.scalePixels << ", "
+         << s.isNotification << ", " << s.languageId << ", " << s.isSignIn << ", " << s.isMainScreen << ", "
+         << s.isFirstTime << ", " << s.scalePixels << ", "
          << s.isScaleWithAnimation << ", " << s.globalSizeX << ", " << s.globalSizeY << ", " << s.screenSize.width
          << " x " << s.screenSize.height << ", " << s.isIphone << ", " << s.isIphone5 << ", " << s.isIphone6 << ", "
          << s.i5Width << ", " << s.i5Height << ", " << s.btnScaleY << ", " << s.ipadChange << ", " << s.boxScales
@@ -42,17 +43,19 @@ void PrintTo(const Scalars& s, std::ostream* out) {
 }
 
 Scalars scalars() {
-    return {GridWidth,   GridHeight,   CurrentLevel, LevelMode,  SelectedTheme, SelectedPower, music,
-            effects,     IsNotification, LanguageID, isSignIn,   ScalePixels,   IsScaleWithAnimation,
-            GlobalSizeX, GlobalSizeY,  My_ScreenSize, isIphone,  isIphone5,     isIphone6,     I5_Width,
-            I5_Height,   BtnScaleY,    IPAD_CHANGE,  BoxScales};
+    return {GridWidth,     GridHeight,    CurrentLevel, LevelMode,   SelectedTheme, SelectedPower,
+            music,         effects,       IsNotification, LanguageID, isSignIn,      isMainScreen,
+            isFirstTime,   ScalePixels,   IsScaleWithAnimation, GlobalSizeX, GlobalSizeY, My_ScreenSize,
+            isIphone,      isIphone5,     isIphone6,    I5_Width,    I5_Height,     BtnScaleY,
+            IPAD_CHANGE,   BoxScales};
 }
 
 // Taken while the test program starts, before any test or fixture has touched a global.
 const Scalars kAtProgramStart = scalars();
 
-const Scalars kLoadTime = {3,      3,     1,     5550, 1,    89986, 1,      1,      1, 0, false, 100.0f, false,
-                           0.0f,   0.0f,  {0, 0}, false, false, false, 0,   0,      1.0f, 0, 0.0f};
+const Scalars kLoadTime = {3,     3,     1,     5550,  1,     89986, 1,     1,     1,     0,    false, false,
+                           false, 100.0f, false, 0.0f, 0.0f, {0, 0}, false, false, false, 0,    0,     1.0f,
+                           0,     0.0f};
 
 TEST(GameGlobalsTest, TheResetRestoresEveryGlobalToItsLoadTimeValue) {
     EXPECT_EQ(kAtProgramStart, kLoadTime);
@@ -64,7 +67,7 @@ TEST(GameGlobalsTest, TheResetRestoresEveryGlobalToItsLoadTimeValue) {
     SelectedPower = 89990;
     music = effects = IsNotification = 0;
     LanguageID = 5;
-    isSignIn = IsScaleWithAnimation = isIphone = isIphone5 = isIphone6 = true;
+    isSignIn = isMainScreen = isFirstTime = IsScaleWithAnimation = isIphone = isIphone5 = isIphone6 = true;
     ScalePixels = 91.0f;
     GlobalSizeX = 1080.0f;
     GlobalSizeY = 1920.0f;

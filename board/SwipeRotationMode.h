@@ -1,0 +1,19 @@
+// The "Rotation Mode" board (mode code 5556).
+#pragma once
+
+#include "board/SwipeBoard.h"
+
+namespace engine {
+class Scene;
+}  // namespace engine
+
+/// The "Rotation Mode" swipe board; it takes no arguments and reads the level from the game globals.
+class SwipeRotationMode final : public SwipeBoard {
+public:
+    /// A new scene holding, as its only child, a new board; owned by the release pool, not running.
+    static engine::Scene* createScene();
+    /// A new board after its set-up, owned by the release pool; null when the set-up fails.
+    static SwipeRotationMode* create();
+
+    bool init() override;
+};
