@@ -4,8 +4,6 @@
 #include <span>
 #include <string_view>
 
-#include "app/Commands.h"
-
 /// Prints every level of board size SIZE (3 to 7), one log item of the level generator's printed
 /// form per line, on stdout and nothing else; usage on stderr and 2 for a missing or bad SIZE.
-int runCatalogueCommand(const RunOptions& options, std::span<const std::string_view> arguments);
+int runCatalogueCommand(std::span<const std::string_view> arguments);

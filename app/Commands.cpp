@@ -1,104 +1,74 @@
-// The runner's subcommands and its main job.
+// The runner's subcommands and its usage text.
 #include "app/Commands.h"
 
-#include <cmath>
-#include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 #include "app/CatalogueCommand.h"
 #include "app/GenerateCommand.h"
-#include "app/Transcript.h"
-#include "engine/Audio.h"
-#include "engine/Engine.h"
-#include "engine/EngineLog.h"
-#include "engine/Format.h"
-#include "engine/JavaMethods.h"
-#include "engine/Scene.h"
-#include "engine/SceneTransition.h"
-#include "engine/SettingsStore.h"
-#include "engine/SystemLog.h"
-#include "host/GameJavaHost.h"
-#include "shell/AppInit.h"
+#include "app/RunOptions.h"
 
 namespace {
 
-// A scene line names the class of the scene's first child; a transition also names what it brings in.
-std::string describeScene(const engine::Scene& scene) {
-    if (const auto* transition = dynamic_cast<const engine::SceneTransition*>(&scene))
-        return transition->getClassName() + " to " + describeScene(*transition->getIncomingScene());
-    const auto& children = scene.getChildren();
-    return children.empty() ? std::string("(none)") : children.front()->getClassName();
-}
+// Option forms are padded to one column.
+constexpr std::size_t kFormColumn = 24;
 
-// The logs and the store's writes as transcript lines; texts are escaped to stay on one line.
-void printRecords(Transcript& transcript, engine::Engine& engine) {
-    using engine::escapeText;
-    using engine::QuoteEscaping;
-    engine.log().setSink(
-        [&](const std::string& text) { transcript.line("log", escapeText(text, QuoteEscaping::Keep)); });
-    engine.systemLog().setSink([&](const engine::SystemLogEntry& entry) {
-        transcript.line("syslog", std::string(engine::logPriorityName(entry.priority)) + ' ' + entry.tag + ": " +
-                                      escapeText(entry.text, QuoteEscaping::Keep));
-    });
-    engine.settings().setObserver([&](const engine::SettingsStore::Event& event) {
-        if (event.kind == engine::SettingsStore::Event::Kind::Flush) {
-            transcript.line("store", event.succeeded ? "flush" : "flush failed");
-            return;
-        }
-        transcript.line("store", "set \"" + escapeText(event.key, QuoteEscaping::Escape) + "\" " +
-                                     engine::describeSettingsValue(*event.value));
-    });
+void appendOptions(std::string& text, std::span<const HelpLine> options) {
+    for (const HelpLine& option : options) {
+        text += "  ";
+        text += option.form;
+        text.append(option.form.size() + 2 < kFormColumn ? kFormColumn - option.form.size() - 2 : 1, ' ');
+        text += option.text;
+        text += '\n';
+    }
 }
 
 }  // namespace
 
 std::span<const Command> commands() {
-    // Subcommands are listed here.
     static const std::vector<Command> all = {
-        {"catalogue", "SIZE", runCatalogueCommand},
-        {"generate", "[--size N] [--levels K] [--seconds S]", runGenerateCommand},
+        {"catalogue", "SIZE", {}, runCatalogueCommand},
+        {"generate", "[--size N] [--levels K] [--seconds S]", generateOptionHelp(), runGenerateCommand},
     };
     return all;
 }
 
 std::string usage() {
-    std::string text = "usage: marbelquist [--seconds N] [--store DIR]";
+    std::string text = "usage: marbelquist [OPTION]...\n";
     for (const Command& c : commands()) {
-        text += "\n       marbelquist [--seconds N] [--store DIR] ";
+        text += "       marbelquist ";
         text += c.name;
         if (!c.arguments.empty()) {
             text += ' ';
             text += c.arguments;
         }
+        text += '\n';
     }
-    return text + "\n";
+    text += "The main job boots the game headless in virtual time and prints a transcript. Its options:\n";
+    appendOptions(text, runOptionHelp());
+    for (const Command& c : commands()) {
+        if (c.options.empty()) continue;
+        text += "Options of ";
+        text += c.name;
+        text += ":\n";
+        appendOptions(text, c.options);
+    }
+    return text;
 }
 
-int runMainJob(const RunOptions& options) {
-    Transcript transcript(std::cout);
-    engine::Engine& engine = engine::Engine::get();
-    engine.setSceneChangeHook([&](engine::Scene& scene) { transcript.line("scene", describeScene(scene)); });
-    engine.audio().setCallHook(
-        [&](const engine::AudioCall& call) { transcript.line(call.transcriptKind(), call.describe()); });
-    printRecords(transcript, engine);
-    engine.settings().open(engine::resolveSettingsFolder(options.storeDir, ::getenv));
-    const auto javaHost = host::makeGameJavaHost();
-    javaHost->setCallListener([&](const host::JavaCall& call) {
-        std::ostringstream text;
-        text << call;
-        transcript.line("java", text.str());
-    });
-    engine.javaMethods().setBackend(javaHost);
-    // As the host does: the library's load hook, then launch once the surface exists.
-    appInit(nullptr);
-    engine.launchApplication();
-    // At the frame rate the game asked for.
-    const double step = engine.getAnimationInterval();
-    const auto frames = std::llround(options.seconds / step);
-    for (long long i = 0; i < frames; ++i) engine.step(static_cast<float>(step));
-    engine::Engine::reset();
+int printUsage() {
+    std::cout << usage() << std::flush;
+    return std::cout ? 0 : 1;
+}
+
+int usageError(std::string_view problem) {
+    std::cerr << "marbelquist: " << problem << '\n' << usage();
+    return 2;
+}
+
+bool finishOutput() {
     std::cout.flush();
-    return 0;
+    if (std::cout) return true;
+    std::cerr << "marbelquist: cannot write to standard output\n";
+    return false;
 }

@@ -1,33 +1,35 @@
-// The runner's command line: the global options and the subcommands besides the main job.
+// The runner's command line: the subcommands besides the main job, and the usage text.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
-/// Options that come before any subcommand.
-struct RunOptions {
-    /// Virtual seconds the main job runs.
-    double seconds = 10.0;
-    /// Folder of the settings store; empty for the default location.
-    std::string storeDir;
+/// One option in the usage text: its form ("--seconds N") and what it does.
+struct HelpLine {
+    std::string_view form;
+    std::string_view text;
 };
 
-/// A subcommand: `marbelquist [options] NAME ARGS...`.
+/// A subcommand: `marbelquist NAME ARGS...`.
 struct Command {
     std::string_view name;
-    /// Its arguments, for the usage text.
+    /// Its arguments, for the synopsis line.
     std::string_view arguments;
+    /// Its options, one usage line each.
+    std::span<const HelpLine> options;
     /// Runs it; the return value is the exit status (2 for bad arguments).
-    int (*run)(const RunOptions& options, std::span<const std::string_view> arguments);
+    int (*run)(std::span<const std::string_view> arguments);
 };
 
 /// Every subcommand the runner knows.
 std::span<const Command> commands();
 
-/// The main job: boots the engine and prints the transcript of `options.seconds` virtual seconds.
-int runMainJob(const RunOptions& options);
-
-/// The usage text.
+/// The usage text: the synopsis of the main job and of each subcommand, then one line per option.
 std::string usage();
+/// Prints the usage on stdout; 0 (what -h and --help answer).
+int printUsage();
+/// Prints "marbelquist: PROBLEM" and the usage on stderr; 2.
+int usageError(std::string_view problem);
+/// Flushes stdout; false, with one line on stderr, when it could not be written.
+bool finishOutput();

@@ -1,12 +1,12 @@
 // The `generate` command.
 #include "app/GenerateCommand.h"
 
-#include <charconv>
-#include <cmath>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "app/Arguments.h"
 #include "engine/Engine.h"
 #include "engine/JavaMethods.h"
 #include "engine/SpriteFrameCache.h"
@@ -22,48 +22,47 @@ struct GenerateOptions {
     double seconds = 600.0;
 };
 
-template <class Number>
-std::optional<Number> parseNumber(std::string_view text) {
-    Number value{};
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+constexpr HelpLine kOptionHelp[] = {
+    {"--size N", "board size, 3 to 7; 3 when absent"},
+    {"--levels K", "levels to print, at least 1; 1 when absent"},
+    {"--seconds S", "virtual seconds at most, 0 to 315576000; 600 when absent"},
+};
 
-std::optional<GenerateOptions> parseOptions(std::span<const std::string_view> arguments) {
-    GenerateOptions options;
+// Answers why the arguments are refused; empty when they are fine.
+std::string parseOptions(std::span<const std::string_view> arguments, GenerateOptions& options) {
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
-        if (i + 1 >= arguments.size()) return std::nullopt;
         const std::string_view name = arguments[i];
+        if (i + 1 >= arguments.size()) return "generate: " + std::string(name) + " needs a value";
         const std::string_view value = arguments[i + 1];
+        const std::string shown = "\"" + std::string(value) + "\"";
         if (name == "--size") {
             const auto size = parseNumber<int>(value);
-            if (!size || *size < 3 || *size > 7) return std::nullopt;
+            if (!size || *size < 3 || *size > 7) return "generate: --size takes 3 to 7, not " + shown;
             options.size = *size;
         } else if (name == "--levels") {
             const auto levels = parseNumber<int>(value);
-            if (!levels || *levels < 1) return std::nullopt;
+            if (!levels || *levels < 1) return "generate: --levels takes a whole number from 1, not " + shown;
             options.levels = *levels;
         } else if (name == "--seconds") {
-            const auto seconds = parseNumber<double>(value);
-            if (!seconds || !std::isfinite(*seconds) || *seconds < 0) return std::nullopt;
+            const auto seconds = parseRunSeconds(value);
+            if (!seconds) return "generate: --seconds takes 0 to 315576000, not " + shown;
             options.seconds = *seconds;
         } else {
-            return std::nullopt;
+            return "generate: unknown option \"" + std::string(name) + "\"";
         }
     }
-    return options;
+    return {};
 }
 
 }  // namespace
 
-int runGenerateCommand(const RunOptions&, std::span<const std::string_view> arguments) {
-    const auto options = parseOptions(arguments);
-    if (!options) {
-        std::cerr << usage();
-        return 2;
-    }
+std::span<const HelpLine> generateOptionHelp() { return kOptionHelp; }
+
+int runGenerateCommand(std::span<const std::string_view> arguments) {
+    for (const std::string_view argument : arguments)
+        if (isHelpOption(argument)) return printUsage();
+    GenerateOptions options;
+    if (const std::string problem = parseOptions(arguments, options); !problem.empty()) return usageError(problem);
     resetGameGlobals();
     engine::Engine& engine = engine::Engine::get();
     engine.setDesignSize({640, 1136});
@@ -71,14 +70,14 @@ int runGenerateCommand(const RunOptions&, std::span<const std::string_view> argu
     // The generator's blocks and road pictures are atlas frames, which start-up would load.
     for (int i = 1; i <= 6; ++i) engine.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
 
-    const GeneratorRun run = runLevelGenerator(options->size, options->levels, options->seconds,
+    const GeneratorRun run = runLevelGenerator(options.size, options.levels, options.seconds,
                                                [](const std::string& item) { std::cout << item << '\n'; });
     engine::Engine::reset();
-    std::cout.flush();
-    if (static_cast<int>(run.levels.size()) < options->levels) {
-        std::cerr << "generate: " << run.levels.size() << " of " << options->levels << " levels in " << run.seconds
+    if (!finishOutput()) return 1;
+    if (static_cast<int>(run.levels.size()) < options.levels) {
+        std::cerr << "generate: " << run.levels.size() << " of " << options.levels << " levels in " << run.seconds
                   << " virtual seconds\n";
         return 1;
     }
-    return std::cout ? 0 : 1;
+    return 0;
 }

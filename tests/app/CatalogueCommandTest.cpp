@@ -35,7 +35,8 @@ TEST(CatalogueCommandTest, AMissingOrBadSizePrintsUsageAndExitsTwo) {
         const Output got = runCatalogue(arguments);
         EXPECT_EQ(got.status, 2);
         EXPECT_EQ(got.out, "");
-        EXPECT_TRUE(got.err.starts_with("usage: marbelquist")) << got.err;
+        EXPECT_TRUE(got.err.starts_with("marbelquist: ")) << got.err;
+        EXPECT_NE(got.err.find("\nusage: marbelquist"), std::string::npos) << got.err;
         EXPECT_NE(got.err.find("catalogue SIZE"), std::string::npos);
     }
 }

@@ -58,12 +58,14 @@ TEST(GenerateCommandTest, TimeRunningOutBeforeTheLevelsIsAFailure) {
 
 TEST(GenerateCommandTest, BadArgumentsPrintUsageAndExitTwo) {
     for (const char* arguments : {"--size", "--size 2", "--size 8", "--size x", "--size 3x", "--levels 0", "--levels -1",
-                                  "--seconds -1", "--seconds nan", "--seconds inf", "--colour 3", "3"}) {
+                                  "--seconds -1", "--seconds nan", "--seconds inf", "--seconds 1.7e308",
+                                  "--seconds 99999999999999999999", "--colour 3", "3"}) {
         SCOPED_TRACE(arguments);
         const Output got = runGenerate(arguments);
         EXPECT_EQ(got.status, 2);
         EXPECT_EQ(got.out, "");
-        EXPECT_TRUE(got.err.starts_with("usage: marbelquist")) << got.err;
+        EXPECT_TRUE(got.err.starts_with("marbelquist: ")) << got.err;
+        EXPECT_NE(got.err.find("\nusage: marbelquist"), std::string::npos) << got.err;
         EXPECT_NE(got.err.find("generate [--size N] [--levels K] [--seconds S]"), std::string::npos);
     }
 }

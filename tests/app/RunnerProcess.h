@@ -1,22 +1,33 @@
-// Runs the built runner with a subcommand and collects what it printed, for the command tests.
+// Runs the built runner and collects what it printed, for the command tests.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "tests/support/TemporaryFolder.h"
+
+extern char** environ;
 
 namespace apptest {
 
-/// The runner's exit status (-1 when it did not exit) and its two output streams.
+/// The runner's exit status (-1 when it did not exit), the signal that ended it (0 for none), and
+/// its two output streams.
 struct Output {
     int status = -1;
+    int signal = 0;
     std::string out, err;
 };
 
@@ -27,19 +38,108 @@ inline std::string slurp(const std::string& path) {
     return text.str();
 }
 
-/// Runs `marbelquist COMMAND ARGUMENTS`. Output files carry the process and test name: the tests,
-/// and other builds' runs of them, may run side by side.
-inline Output runCommand(const std::string& command, const std::string& arguments) {
-    const std::string base = ::testing::TempDir() + command + "-" + std::to_string(::getpid()) + "-" +
+/// A store folder for runs that name none, so that no test reads or moves the user's store.
+inline const mqtest::TemporaryFolder& defaultStore() {
+    static const mqtest::TemporaryFolder folder;
+    return folder;
+}
+
+/// The shell's words that start the runner: the machine's texture key, if it has one, must not
+/// change a transcript, and the default store is the tests' own.
+inline std::string runnerCommand(const std::string& arguments) {
+    return "env -u MARBELQUIST_TEXTURE_KEY MARBELQUIST_STORE=" + defaultStore().path.string() + " " +
+           std::string(MQ_RUNNER) + " " + arguments;
+}
+
+inline Output outcome(int raw, std::string out, std::string err) {
+    Output got{-1, 0, std::move(out), std::move(err)};
+    if (WIFEXITED(raw)) got.status = WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) got.signal = WTERMSIG(raw);
+    return got;
+}
+
+/// Runs `marbelquist ARGUMENTS` through the shell; `redirection` may send stdout elsewhere
+/// (">/dev/full"), and `out` is then empty. Output files carry the process and test name: the
+/// tests, and other builds' runs of them, may run side by side.
+inline Output run(const std::string& arguments, const std::string& redirection = "") {
+    const std::string base = ::testing::TempDir() + "runner-" + std::to_string(::getpid()) + "-" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = base + ".out";
     const std::string err = base + ".err";
-    const std::string line = std::string(MQ_RUNNER) + " " + command + " " + arguments + " >" + out + " 2>" + err;
+    const std::string line = runnerCommand(arguments) + " >" + out + " 2>" + err + " " + redirection;
     const int raw = std::system(line.c_str());
-    Output got{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(out), slurp(err)};
+    Output got = outcome(raw, slurp(out), slurp(err));
     std::remove(out.c_str());
     std::remove(err.c_str());
     return got;
 }
+
+/// Runs `marbelquist COMMAND ARGUMENTS`.
+inline Output runCommand(const std::string& command, const std::string& arguments) {
+    return run(command + " " + arguments);
+}
+
+/// A runner started in the background with its stdout on a pipe the test reads.
+class RunningRunner {
+public:
+    explicit RunningRunner(const std::string& arguments) {
+        int fds[2];
+        if (::pipe(fds) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addclose(&actions, fds[1]);
+        // exec replaces the shell, so the pid is the runner's own.
+        const std::string command = "exec " + runnerCommand(arguments);
+        const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        if (posix_spawn(&pid_, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        fd_ = fds[0];
+    }
+    ~RunningRunner() {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        if (fd_ >= 0) ::close(fd_);
+    }
+    RunningRunner(const RunningRunner&) = delete;
+    RunningRunner& operator=(const RunningRunner&) = delete;
+
+    /// Reads stdout until `text` has come (true) or the stream ended (false).
+    bool readUntil(const std::string& text) {
+        while (out_.find(text) == std::string::npos)
+            if (!readSome()) return false;
+        return true;
+    }
+    /// Sends `signal`, reads stdout to its end and waits for the process.
+    Output stop(int signal) {
+        ::kill(pid_, signal);
+        while (readSome()) {
+        }
+        int raw = 0;
+        ::waitpid(pid_, &raw, 0);
+        pid_ = -1;
+        return outcome(raw, out_, "");
+    }
+
+private:
+    bool readSome() {
+        char buffer[4096];
+        ssize_t got = 0;
+        do {
+            got = fd_ < 0 ? 0 : ::read(fd_, buffer, sizeof buffer);
+        } while (got < 0 && errno == EINTR);
+        if (got <= 0) return false;
+        out_.append(buffer, static_cast<std::size_t>(got));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int fd_ = -1;
+    std::string out_;
+};
 
 }  // namespace apptest

@@ -1,43 +1,21 @@
-// Runs the runner executable and checks its command line and transcript.
+// Runs the runner executable and checks its command line, its transcript and its exit status.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
+#include <csignal>
 #include <cctype>
-#include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "tests/engine/TemporaryFolder.h"
+#include "tests/app/RunnerProcess.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
-// Every run gets a store folder of its own, so that no test reads or moves the user's store.
-const engine::testing::TemporaryFolder& defaultStore() {
-    static const engine::testing::TemporaryFolder folder;
-    return folder;
-}
-
-struct RunResult {
-    int status = -1;
-    std::string text;
-};
-
-// Runs the runner with `arguments` and a shell redirection choosing which stream is read.
-RunResult runner(const std::string& arguments, const char* redirection) {
-    // The machine's texture key, if it has one, must not change the transcript.
-    const std::string command = "env -u MARBELQUIST_TEXTURE_KEY MARBELQUIST_STORE=" + defaultStore().path.string() +
-                                " " + std::string(MQ_RUNNER) + " " + arguments + " " + redirection;
-    RunResult run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.text += buffer;
-    const int raw = pclose(pipe);
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return run;
-}
+using apptest::Output;
+using apptest::run;
 
 // "<seconds>.<three digits> <lower-case kind>[ <details>]"
 bool isTranscriptLine(const std::string& line) {
@@ -54,35 +32,44 @@ bool isTranscriptLine(const std::string& line) {
     return i > kind && (i == line.size() || line[i] == ' ');
 }
 
-constexpr const char* kStdout = "2>/dev/null";
-constexpr const char* kStderr = "2>&1 >/dev/null";
-
 bool hasLine(const std::string& text, const std::string& line) {
     return text.starts_with(line + "\n") || text.find("\n" + line + "\n") != std::string::npos;
 }
 
+std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
+    return n;
+}
+
+void expectWholeTranscriptLines(const std::string& text) {
+    EXPECT_TRUE(text.empty() || text.back() == '\n') << "ends mid-line: " << text.substr(text.size() - 80);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) EXPECT_TRUE(isTranscriptLine(line)) << line;
+}
+
 TEST(RunnerTest, TheMainJobBootsTheGameAndPrintsATimedTranscript) {
-    const engine::testing::TemporaryFolder store;
-    const RunResult out = runner("--seconds 2 --store " + store.path.string(), kStdout);
+    const mqtest::TemporaryFolder store;
+    const Output out = run("--seconds 2 --store " + store.path.string());
     EXPECT_EQ(out.status, 0);
-    std::istringstream lines(out.text);
-    for (std::string text; std::getline(lines, text);) EXPECT_TRUE(isTranscriptLine(text)) << text;
+    EXPECT_EQ(out.err, "");
+    expectWholeTranscriptLines(out.out);
     for (const char* line : {"0.000 syslog debug main: appInit",
                              "0.000 java org/marbelquist/engine/GameSurfaceView.multitouchoff()",
                              "0.000 store set \"InitDefaultValue\" true", "0.017 scene SplashScreen"})
-        EXPECT_TRUE(hasLine(out.text, line)) << line << "\nin:\n" << out.text;
+        EXPECT_TRUE(hasLine(out.out, line)) << line << "\nin:\n" << out.out;
 
     // The next run finds the first-run defaults in the store.
-    const RunResult again = runner("--seconds 2 --store " + store.path.string(), kStdout);
+    const Output again = run("--seconds 2 --store " + store.path.string());
     EXPECT_EQ(again.status, 0);
-    EXPECT_FALSE(hasLine(again.text, "0.000 store set \"InitDefaultValue\" true")) << again.text;
-    EXPECT_TRUE(hasLine(again.text, "0.017 scene SplashScreen")) << again.text;
-    EXPECT_EQ(runner("--seconds 2", kStderr).text, "");
+    EXPECT_FALSE(hasLine(again.out, "0.000 store set \"InitDefaultValue\" true")) << again.out;
+    EXPECT_TRUE(hasLine(again.out, "0.017 scene SplashScreen")) << again.out;
+    EXPECT_EQ(run("--seconds 2").err, "");
 }
 
 TEST(RunnerTest, TheSplashHandsOverToTheHomeScreen8sLaterAndAsksForSignIn) {
-    const engine::testing::TemporaryFolder store;
-    const RunResult out = runner("--seconds 10 --store " + store.path.string(), kStdout);
+    const mqtest::TemporaryFolder store;
+    const Output out = run("--seconds 10 --store " + store.path.string());
     ASSERT_EQ(out.status, 0);
     // The home screen's set-up runs inside the hand-over, sign-in follows, and the scene changes at
     // the end of that frame.
@@ -92,37 +79,132 @@ TEST(RunnerTest, TheSplashHandsOverToTheHomeScreen8sLaterAndAsksForSignIn) {
                              "8.017 java org/marbelquist/game/MainActivity.mainScreenFalse()",
                              "8.017 java org/marbelquist/game/MainActivity.hideMore()",
                              "8.017 java org/marbelquist/game/MainActivity.signin()", "8.017 scene MainScreen"}) {
-        const std::size_t found = out.text.find(std::string("\n") + line + "\n", at);
-        ASSERT_NE(found, std::string::npos) << line << "\nin order in:\n" << out.text;
+        const std::size_t found = out.out.find(std::string("\n") + line + "\n", at);
+        ASSERT_NE(found, std::string::npos) << line << "\nin order in:\n" << out.out;
         at = found + 1;
     }
-    std::size_t scenes = 0;
-    for (std::size_t i = out.text.find(" scene "); i != std::string::npos; i = out.text.find(" scene ", i + 1)) ++scenes;
-    EXPECT_EQ(scenes, 2u) << "no other scene change in 10 s";
+    EXPECT_EQ(count(out.out, " scene "), 2u) << "no other scene change in 10 s";
 }
 
 TEST(RunnerTest, TheStoreFolderComesFromTheArgumentElseTheEnvironment) {
-    const engine::testing::TemporaryFolder argument;
+    const mqtest::TemporaryFolder argument;
+    const auto& fromEnvironment = apptest::defaultStore().path;
     std::ofstream(argument.path / "settings.plist") << "junk";
-    std::ofstream(defaultStore().path / "settings.plist") << "junk";
+    std::ofstream(fromEnvironment / "settings.plist") << "junk";
     // Problems with the store reach the transcript as engine-log lines.
-    const RunResult out = runner("--seconds 0 --store " + argument.path.string(), kStdout);
-    EXPECT_NE(out.text.find("0.000 log settings store: " + argument.path.string() + "/settings.plist is unusable"),
+    const Output out = run("--seconds 0 --store " + argument.path.string());
+    EXPECT_NE(out.out.find("0.000 log settings store: " + argument.path.string() + "/settings.plist is unusable"),
               std::string::npos)
-        << out.text;
+        << out.out;
     EXPECT_TRUE(std::filesystem::exists(argument.path / "settings.plist.corrupt-1"));
-    EXPECT_TRUE(std::filesystem::exists(defaultStore().path / "settings.plist"));
-    runner("--seconds 0", kStdout);
-    EXPECT_TRUE(std::filesystem::exists(defaultStore().path / "settings.plist.corrupt-1"));
+    EXPECT_TRUE(std::filesystem::exists(fromEnvironment / "settings.plist"));
+    run("--seconds 0");
+    EXPECT_TRUE(std::filesystem::exists(fromEnvironment / "settings.plist.corrupt-1"));
 }
 
-TEST(RunnerTest, BadCommandLinesPrintUsageOnStderrAndExitTwo) {
-    for (const char* arguments : {"--bogus", "--seconds", "--seconds abc", "--seconds -1", "frobnicate"}) {
-        SCOPED_TRACE(arguments);
-        const RunResult out = runner(arguments, kStdout);
+TEST(RunnerTest, BadCommandLinesSayWhatIsWrongAndPrintUsageOnStderrAndExitTwo) {
+    struct Row {
+        const char* arguments;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"--bogus", "unknown option or command \"--bogus\""},
+        {"frobnicate", "unknown option or command \"frobnicate\""},
+        {"--seconds", "--seconds needs N"},
+        {"--seconds abc", "--seconds takes a number of seconds from 0 to 315576000, not \"abc\""},
+        {"--seconds -1", "not \"-1\""},
+        {"--seconds nan", "not \"nan\""},
+        // Frame counts that do not fit once ran no frame at all and said nothing.
+        {"--seconds 99999999999999999999", "not \"99999999999999999999\""},
+        {"--seconds 1.7e308", "not \"1.7e308\""},
+        {"--seconds 315576000.5", "not \"315576000.5\""},
+        {"--store ''", "--store takes a folder, not an empty text"},
+        {"--store", "--store needs DIR"},
+        // The main job's options do not reach the subcommands.
+        {"--seconds 0 generate", "generate comes first: the main job's options do not apply to it"},
+        {"--store /tmp catalogue 3", "catalogue comes first"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.arguments);
+        const Output out = run(row.arguments);
         EXPECT_EQ(out.status, 2);
-        EXPECT_EQ(out.text, "");
-        EXPECT_TRUE(runner(arguments, kStderr).text.starts_with("usage: marbelquist")) << arguments;
+        EXPECT_EQ(out.out, "");
+        EXPECT_TRUE(out.err.starts_with("marbelquist: ")) << out.err;
+        EXPECT_NE(out.err.substr(0, out.err.find('\n')).find(row.problem), std::string::npos) << out.err;
+        EXPECT_NE(out.err.find("\nusage: marbelquist [OPTION]...\n"), std::string::npos) << out.err;
+    }
+    // The longest run there is, is accepted.
+    EXPECT_TRUE(run("--seconds 315576000 --bogus").err.starts_with("marbelquist: unknown option or command \"--bogus\""));
+}
+
+TEST(RunnerTest, HelpPrintsTheUsageWithALineForEveryOptionAndExitsZero) {
+    for (const char* arguments : {"--help", "-h", "--seconds 3 --help", "generate --help", "catalogue -h"}) {
+        SCOPED_TRACE(arguments);
+        const Output out = run(arguments);
+        EXPECT_EQ(out.status, 0);
+        EXPECT_EQ(out.err, "");
+        EXPECT_TRUE(out.out.starts_with("usage: marbelquist [OPTION]...\n"
+                                        "       marbelquist catalogue SIZE\n"
+                                        "       marbelquist generate [--size N] [--levels K] [--seconds S]\n"))
+            << out.out;
+        for (const char* option : {"--seconds N ", "--store DIR ", "-h, --help ", "--size N ", "--levels K ",
+                                   "--seconds S "})
+            EXPECT_TRUE(hasLine(out.out, "  " + std::string(option)) || out.out.find("\n  " + std::string(option)) !=
+                                                                            std::string::npos)
+                << option;
+    }
+}
+
+TEST(RunnerTest, TheExitStatusSaysWhetherTheTranscriptAndTheStoreWereWritten) {
+    const mqtest::TemporaryFolder store;
+    std::ofstream(store.path / "file") << "a file where the store's folder should be";
+    struct Row {
+        const char* name;
+        std::string arguments;
+        const char* redirection;
+        int status;
+        std::string err;
+    };
+    const Row rows[] = {
+        {"a full disk under stdout", "--seconds 1 --store " + store.path.string(), ">/dev/full", 1,
+         "marbelquist: cannot write the transcript: No space left on device\n"},
+        {"a store that cannot be written", "--seconds 1 --store " + (store.path / "file").string(), "", 1,
+         "marbelquist: the settings store could not be written at its last flush: " +
+             (store.path / "file" / "settings.plist").string() + "\n"},
+        {"both fine", "--seconds 1 --store " + store.path.string(), "", 0, ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Output out = run(row.arguments, row.redirection);
+        EXPECT_EQ(out.status, row.status);
+        EXPECT_EQ(out.err, row.err);
+    }
+}
+
+TEST(RunnerTest, IdenticalFailedFlushesPrintOnceAndACountWhenTheyEnd) {
+    const mqtest::TemporaryFolder store;
+    std::ofstream(store.path / "file") << "not a folder";
+    const Output out = run("--seconds 1 --store " + (store.path / "file").string());
+    // Start-up flushes 114 times on a first start; each fails for the same cause.
+    const std::string cause = "0.000 log settings store: cannot write " + (store.path / "file").string() +
+                              "/settings.plist: cannot create folder";
+    EXPECT_EQ(count(out.out, cause), 1u) << out.out;
+    EXPECT_EQ(count(out.out, " store flush failed"), 2u);
+    EXPECT_TRUE(hasLine(out.out, "0.000 store flush failed"));
+    EXPECT_TRUE(hasLine(out.out, "1.000 store flush failed 113 more times")) << out.out;
+    EXPECT_LT(out.out.find(cause), out.out.find("0.000 store flush failed"));
+}
+
+TEST(RunnerTest, AStopSignalEndsTheTranscriptOnAWholeLineAndTheProcessByThatSignal) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        const mqtest::TemporaryFolder store;
+        apptest::RunningRunner runner("--seconds 315576000 --store " + store.path.string());
+        ASSERT_TRUE(runner.readUntil("scene MainScreen\n"));
+        const Output out = runner.stop(signal);
+        EXPECT_EQ(out.signal, signal);
+        expectWholeTranscriptLines(out.out);
+        EXPECT_TRUE(std::filesystem::exists(store.path / "settings.plist"));
     }
 }
 

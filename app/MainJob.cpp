@@ -1,0 +1,55 @@
+// The main job.
+#include "app/MainJob.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <iostream>
+
+#include "app/RecordPrinter.h"
+#include "app/StopSignals.h"
+#include "app/Transcript.h"
+#include "engine/Engine.h"
+#include "engine/JavaMethods.h"
+#include "engine/SettingsStore.h"
+#include "host/GameJavaHost.h"
+#include "shell/AppInit.h"
+
+int runMainJob(const RunOptions& options) {
+    const StopSignals stop;
+    engine::Engine& engine = engine::Engine::get();
+    Transcript transcript(STDOUT_FILENO, [&engine] { return engine.getClock(); });
+    const auto javaHost = host::makeGameJavaHost();
+    RecordPrinter records(transcript, engine, *javaHost);
+    engine.settings().open(engine::resolveSettingsFolder(options.storeDir, ::getenv));
+    const std::string storeFile = engine.settings().getFilePath().string();
+    engine.javaMethods().setBackend(javaHost);
+    // As the host does: the library's load hook, then launch once the surface exists.
+    appInit(nullptr);
+    engine.launchApplication();
+    transcript.flush();
+    // At the frame rate the game asked for; the seconds are bounded, so the count fits.
+    const double step = engine.getAnimationInterval();
+    const auto frames = std::llround(options.seconds / step);
+    for (long long i = 0; i < frames && stop.caught() == 0; ++i) {
+        engine.step(static_cast<float>(step));
+        transcript.flush();
+    }
+    // The teardown may still log and flush; its lines keep the last frame's time.
+    const double end = engine.getClock();
+    transcript.setClock([end] { return end; });
+    engine::Engine::reset();
+    records.finish();
+    transcript.flush();
+    if (stop.caught() != 0) stop.raiseAgain();
+    if (!transcript.ok()) {
+        std::cerr << "marbelquist: cannot write the transcript: " << transcript.failure() << '\n';
+        return 1;
+    }
+    if (records.lastFlushFailed()) {
+        std::cerr << "marbelquist: the settings store could not be written at its last flush: " << storeFile << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,31 @@
+// The main job's options: what to run, for how long, on which store, and what to print.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/Commands.h"
+
+/// What the main job's command line asks for.
+struct RunOptions {
+    /// Virtual seconds the main job runs.
+    double seconds = 10.0;
+    /// Folder of the settings store; empty for the default location.
+    std::string storeDir;
+};
+
+/// The outcome of reading the main job's command line.
+struct ParsedRunOptions {
+    RunOptions options;
+    /// Why the command line is refused; empty when it is fine.
+    std::string problem;
+    /// -h or --help was given: print the usage and run nothing.
+    bool help = false;
+};
+
+/// Reads the main job's options; every value is checked here, before anything runs.
+ParsedRunOptions parseRunOptions(std::span<const std::string_view> arguments);
+
+/// The main job's options, one usage line each.
+std::span<const HelpLine> runOptionHelp();
