@@ -1,11 +1,29 @@
-// The "Target Mode" board's scene and set-up.
+// The "Target Mode" board (mode code 5555): its profile, scene and factory.
 #include "board/SwipeClassicMode.h"
 
+#include "board/GridRules.h"
 #include "engine/Scene.h"
+#include "shell/AnalyticsScreenNames.h"
 #include "shell/ScreenHelpers.h"
+
+namespace {
+
+const SwipeBoardProfile kProfile{
+    .screenName = AnalyticsScreen::SwipeClassicMode,
+    .setUpOrder = SetUpOrder::HudFirst,
+    .swapRule = SwapRule::CountEvery,
+    .handsTargetToHud = true,
+    .footprintTag = OVERLAY_TAG,
+    .rotationSigns = false,
+    .carStart = CarStartRule::ByOpening,
+    .pickupFrame = nullptr,
+    .pickupScale = 1.0f,
+};
+
+}  // namespace
 
 engine::Scene* SwipeClassicMode::createScene() { return sceneWith<SwipeClassicMode>(); }
 
 SwipeClassicMode* SwipeClassicMode::create() { return engine::make<SwipeClassicMode>(); }
 
-bool SwipeClassicMode::init() { return SwipeBoard::init(); }
+SwipeClassicMode::SwipeClassicMode() : SwipeBoard(kProfile) {}

@@ -7,7 +7,8 @@ namespace engine {
 class Scene;
 }  // namespace engine
 
-/// The "Rotation Mode" swipe board; it takes no arguments and reads the level from the game globals.
+/// The "Rotation Mode" swipe board; it takes no arguments and reads the level from the game globals. It
+/// differs from the other two by its profile: its footprints carry a tag of their own and its turnable pieces a rotation symbol.
 class SwipeRotationMode final : public SwipeBoard {
 public:
     /// A new scene holding, as its only child, a new board; owned by the release pool, not running.
@@ -15,5 +16,14 @@ public:
     /// A new board after its set-up, owned by the release pool; null when the set-up fails.
     static SwipeRotationMode* create();
 
-    bool init() override;
+    SwipeRotationMode();
+
+    /// Moves the block's pickup, if it has one, to where its current type carries it.
+    void updateDiamondPosition(Block* block);
+    /// Hides every block's rotation symbol.
+    void HideRotationSign();
+
+    /// Where the current drag began and where it is now, in board space.
+    engine::Vec2 dragStart;
+    engine::Vec2 dragCurrent;
 };

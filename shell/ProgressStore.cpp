@@ -22,10 +22,15 @@ namespace {
 engine::SettingsStore& store() { return engine::Engine::get().settings(); }
 
 // The read-add-write operations saturate at the ends of the 32-bit range rather than overflow.
-void addToInt(const std::string& name, int amount) {
+// In memory only: the caller flushes, once for all the values that belong together.
+void addToIntUnflushed(const std::string& name, int amount) {
     const std::int64_t sum = std::int64_t{store().getInt(name)} + amount;
     store().setInt(name, static_cast<std::int32_t>(std::clamp<std::int64_t>(
                              sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+}
+
+void addToInt(const std::string& name, int amount) {
+    addToIntUnflushed(name, amount);
     store().flush();
 }
 
@@ -115,14 +120,9 @@ void setPowerValue(int power, int count) { setInt(powerValueKey(power), count); 
 int getPowerValue(int power) { return store().getInt(powerValueKey(power)); }
 
 void setCurrentLevel(int mode, int size, int level) {
-    switch (size) {
-        case 3: addChallenge3x3(); break;
-        case 4: addChallenge4x4(); break;
-        case 5: addChallenge5x5(); break;
-        case 6: addChallenge6x6(); break;
-        case 7: addChallenge7x7(); break;
-        default: break;
-    }
+    // The day's count and the unlock reach the file together: a stop between two flushes would
+    // keep one without the other.
+    if (size >= kSmallestSize && size <= kLargestSize) addToIntUnflushed(kChallengeKeys[size - kSmallestSize], 1);
     setInt(unlockedLevelKey(mode, size), level);
 }
 
@@ -145,8 +145,11 @@ int getBestValue(int mode, int size, int level) {
 }
 
 void setDiamondValue(int mode, int size, int level, int count) {
-    setInt(diamondValueKey(mode, size, level), count);
-    addTotalDiamond(count);
+    // The level's count and the total reach the file together: a stop between two flushes would
+    // lose the diamonds for good (the count is stored, so they are never credited again).
+    store().setInt(diamondValueKey(mode, size, level), count);
+    addToIntUnflushed(kTotalDiamondKey, count);
+    store().flush();
 }
 
 int getDiamondValue(int mode, int size, int level) {

@@ -22,8 +22,8 @@ void InitDefaultValue();
 void setPowerValue(int power, int count);
 int getPowerValue(int power);
 
-/// Counts one toward today's challenge of the size (sizes 3 to 7 only), then stores level as the
-/// highest unlocked level of (mode, size), lower or not.
+/// Counts one toward today's challenge of the size (sizes 3 to 7 only) and stores level as the
+/// highest unlocked level of (mode, size), lower or not; both in one flush.
 void setCurrentLevel(int mode, int size, int level);
 /// The highest unlocked level of (mode, size).
 int getCurrentLevel(int mode, int size);
@@ -36,8 +36,8 @@ bool isLevelCompletedOrNot(int mode, int size, int level);
 void setBestValue(int mode, int size, int level, int moves);
 int getBestValue(int mode, int size, int level);
 
-/// Pickup count of the level = count, then the whole count is added to the diamond total (not its
-/// increase over the stored count: callers rely on this).
+/// Pickup count of the level = count, and the whole count is added to the diamond total (not its
+/// increase over the stored count: callers rely on this); both in one flush.
 void setDiamondValue(int mode, int size, int level, int count);
 int getDiamondValue(int mode, int size, int level);
 /// Sum of the pickup counts of levels 1 to 60, whatever the size's number of levels.

@@ -16,15 +16,14 @@ namespace {
 constexpr float kTapMargin = 20.0f;
 constexpr float kTapStep = 0.15f;
 
-/// Window size over the design size, by orientation; both 1 once the design size is set.
+}  // namespace
+
 engine::Vec2 screenFactors() {
     const engine::Size window = engine::Engine::get().getWindowSize();
     if (window.width < window.height) return {window.width / 640.0f, window.height / 1136.0f};
     if (window.width > window.height) return {window.width / 1136.0f, window.height / 640.0f};
     return {window.width / 1136.0f, window.height / 1136.0f};
 }
-
-}  // namespace
 
 bool isTapped(const engine::Node* node, float worldX, float worldY, bool margin) {
     if (node == nullptr || !node->isVisible()) return false;

@@ -15,6 +15,10 @@ class Node;
 class ParticleSystem;
 }  // namespace engine
 
+/// The window size over the 640 x 1136 design size (over 1136 x 640 for a landscape window), per
+/// axis; both 1 once the design size is set.
+engine::Vec2 screenFactors();
+
 /// Whether a world-space point lies in the node's bounding box (edges included), taken in its
 /// parent's space and grown by 20 units on every side with `margin`. A null node, a node whose own
 /// visible flag is off and a node without a parent are misses; ancestors' visibility is not asked.

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/ImageNode.h"
@@ -113,6 +114,40 @@ TEST_F(ProgressStoreTest, SetDiamondValueAddsTheWholeCountToTheTotalEachTime) {
     EXPECT_EQ(getTotalDiamond(), 106);
     setDiamondValue(5555, 4, 9, 3);
     EXPECT_EQ(getTotalDiamond(), 109);
+}
+
+// A process killed between two flushes would keep the count without the total (those diamonds are
+// then never credited) or the unlock without the day's count: each pair reaches the file at once.
+TEST_F(ProgressStoreTest, ACountAndWhatItAddsToReachTheFileInOneFlush) {
+    struct Row {
+        const char* name;
+        std::function<void()> operation;
+        StoreValues before;
+        StoreValues after;
+    };
+    const std::vector<Row> rows = {
+        {"setDiamondValue",
+         [] { setDiamondValue(5555, 4, 9, 3); },
+         {{"DaimondValue_Mode_5555_ModeType_4_Level_9", V(2)}, {"TotalDiamond", V(40)}},
+         {{"DaimondValue_Mode_5555_ModeType_4_Level_9", V(3)}, {"TotalDiamond", V(43)}}},
+        {"setCurrentLevel",
+         [] { setCurrentLevel(5556, 5, 12); },
+         {{"LevelCompleted_Mode_5556_ModeType_5", V(11)}, {"Challenge_5x5", V(1)}},
+         {{"LevelCompleted_Mode_5556_ModeType_5", V(12)}, {"Challenge_5x5", V(2)}}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        startOnEmptyStore();
+        for (const auto& [key, value] : row.before) store().setInt(key, std::get<std::int32_t>(value));
+        store().flush();
+        std::vector<StoreValues> files;
+        store().setObserver([&](const engine::SettingsStore::Event& event) {
+            if (event.kind == engine::SettingsStore::Event::Kind::Flush) files.push_back(onDisk());
+        });
+        row.operation();
+        store().setObserver({});
+        EXPECT_EQ(files, std::vector<StoreValues>{row.after});
+    }
 }
 
 TEST_F(ProgressStoreTest, UsedPowersAddUpPerModeThatLevelModeHoldsAtTheCall) {

@@ -1,0 +1,32 @@
+// What tells the three swipe boards apart, as data: each board class hands its profile to the
+// shared body, which reads it wherever the boards differ.
+#pragma once
+
+#include <cstdint>
+
+#include "board/Shuffle.h"
+
+/// The order of the first set-up steps.
+enum class SetUpOrder {
+    HudFirst,    ///< music, analytics, promotions, background, HUD, level
+    LevelFirst,  ///< analytics, promotions, music, background, level, HUD: the level exists before the HUD
+};
+
+/// Where the car waits before the drive.
+enum class CarStartRule {
+    ByOpening,        ///< on the start piece's centre, raised for a sideways start on small boards
+    RaisedBoxCentre,  ///< on the centre of the start block's box, raised by 20 x the block scale
+};
+
+/// One swipe board's differences from the others.
+struct SwipeBoardProfile {
+    const char* screenName;   ///< the analytics screen name of its set-up
+    SetUpOrder setUpOrder;
+    SwapRule swapRule;        ///< what the shuffle swaps and counts
+    bool handsTargetToHud;    ///< whether the shuffle's count becomes the HUD's target
+    int32_t footprintTag;     ///< the tag of a block's footprint child
+    bool rotationSigns;       ///< whether turnable pieces show the rotation symbol
+    CarStartRule carStart;
+    const char* pickupFrame;  ///< the pickup's frame; null for "Theme%d_Diamond.png" of SelectedTheme
+    float pickupScale;
+};
