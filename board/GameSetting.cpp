@@ -8,21 +8,21 @@
 #include "board/SwipeBoard.h"
 #include "engine/Actions.h"
 #include "engine/Engine.h"
-#include "engine/EventDispatcher.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
 #include "engine/Platform.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
+#include "engine/TouchListener.h"
 #include "menus/LevelFailedPopup.h"
+#include "menus/ScreenInput.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/PowerType.h"
 #include "shell/ProgressStore.h"
 #include "shell/ScreenHelpers.h"
-#include "shell/ScreenInput.h"
 #include "shell/demoClass.h"
 #include "tapboards/TapBoard.h"
 
@@ -73,7 +73,6 @@ constexpr Vec2 kParked{10000, 10000};
 // The largest unsigned 32-bit count but one: in practice the hand pulses for as long as it shows.
 constexpr uint32_t kHandPulses = 0xFFFFFFFEu;
 
-constexpr float kKeyBackDelay = 1.0f;
 constexpr float kTouchDelay = 3.0f;
 
 constexpr int kFailedPopupZ = 10000;
@@ -214,9 +213,10 @@ void GameSetting::addPowerBar() {
 }
 
 void GameSetting::addListeners() {
-    keyListener = addBackKeyListener(this, kKeyBackDelay);
-    touchListener = addTouchListener(this);
-    engine::Engine::get().eventDispatcher().setEnabled(true);
+    ScreenInput input;
+    input.attach(this, TouchSwallowing::Pass);  // and switches the event dispatcher on
+    keyListener = input.keyListener();
+    touchListener = input.touchListener();
     scheduleUpdate();
 }
 

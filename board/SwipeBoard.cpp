@@ -8,21 +8,21 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
-#include "engine/EventDispatcher.h"
 #include "engine/FrameAnimation.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TouchListener.h"
 #include "levels/DesignLevel.h"
 #include "levels/RoadSearch.h"
+#include "menus/ScreenInput.h"
 #include "shell/Block.h"
 #include "shell/GameGlobals.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/ProgressStore.h"
 #include "shell/ScreenHelpers.h"
-#include "shell/ScreenInput.h"
 #include "shell/demoClass.h"
 
 namespace {
@@ -56,7 +56,6 @@ constexpr int kCarZ = 100;
 constexpr int kObjectPictures = 4;
 constexpr engine::Colour3B kGreyRoad{180, 180, 180};
 
-constexpr float kKeyBackDelay = 1.0f;
 constexpr float kFirstPop = 1.0f;
 constexpr float kPopStep = 0.05f;
 constexpr float kPopDuration = 0.2f;
@@ -112,8 +111,7 @@ bool SwipeBoard::init() {
     }
     addHintHand();
     createGridBox();
-    addListeners();
-    engine::Engine::get().eventDispatcher().setEnabled(true);
+    addListeners();  // and switches the event dispatcher on
     scheduleUpdate();
     if (!isIphone5) setScaleX(kNarrowScaleX);
     return true;
@@ -152,8 +150,10 @@ void SwipeBoard::addHintHand() {
 }
 
 void SwipeBoard::addListeners() {
-    keyListener = addBackKeyListener(this, kKeyBackDelay);
-    touchListener = addTouchListener(this);
+    ScreenInput input;
+    input.attach(this, TouchSwallowing::Pass);
+    keyListener = input.keyListener();
+    touchListener = input.touchListener();
 }
 
 void SwipeBoard::onKeyReleased(engine::KeyCode) {}
