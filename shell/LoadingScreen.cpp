@@ -84,8 +84,11 @@ bool LoadingScreen::init() {
         wheel->runAction(engine::RepeatForever::create(engine::RotateBy::create(0.3f, -360.0f)));
 
     loadingAnimation_ = addImage(this, "Loading_1.png", onWindow(320, 425));
-    loadingAnimation_->runAction(engine::RepeatForever::create(
-        engine::FrameAnimation::fromFrames({"Loading_1.png", "Loading_2.png", "Loading_3.png"}, 0.3f)));
+    engine::FrameAnimation* dots =
+        engine::FrameAnimation::fromFrames({"Loading_1.png", "Loading_2.png", "Loading_3.png"}, 0.3f);
+    // Without its atlas the animation has no frame and no length; the overlay then stays still
+    // instead of repeating nothing for ever.
+    if (dots->getDuration() > 0) loadingAnimation_->runAction(engine::RepeatForever::create(dots));
 
     addImage(this, "Loading_Bg2.png", onWindow(320, 462), {0.5f, 0.5f}, 1000)->setGlobalZOrder(kFrontGlobalZ);
 

@@ -104,6 +104,16 @@ TEST_F(LoadingScreenTest, FortyColumnsOfTreesWithAStoneWhereTheRandomNumberSaysS
     }
 }
 
+TEST_F(ShellTest, AnOverlayWithoutItsAtlasStillBuildsAndRuns) {
+    // No atlas is loaded: every frame is missing and the dots' animation has no length.
+    LoadingScreen* overlay = LoadingScreen::create();
+    ASSERT_NE(overlay, nullptr);
+    scene->addChild(overlay);
+    overlay->StartLoading();
+    frames(60);
+    EXPECT_EQ(overlay->getPosition(), engine::Vec2(0, 0));
+}
+
 TEST_F(LoadingScreenTest, WithoutStonesTheCarNeverTilts) {
     LoadingScreen* overlay = makeOverlay({});
     overlay->StartLoading();
