@@ -12,6 +12,7 @@
 #include <limits>
 #include <system_error>
 
+#include "engine/Assert.h"
 #include "engine/EngineLog.h"
 #include "engine/Files.h"
 #include "engine/Format.h"
@@ -155,6 +156,10 @@ void SettingsStore::setFloat(std::string_view key, float value) { write(key, val
 void SettingsStore::setString(std::string_view key, std::string_view value) { write(key, std::string(value)); }
 
 bool SettingsStore::flush() {
+    if (openBatches_ > 0) {
+        flushDue_ = true;
+        return true;
+    }
     bool succeeded = true;
     if (!file_.empty()) {
         PlistDict root;
@@ -169,6 +174,13 @@ bool SettingsStore::flush() {
     }
     if (observer_) observer_(Event{Event::Kind::Flush, {}, nullptr, succeeded});
     return succeeded;
+}
+
+bool SettingsStore::endBatch() {
+    MQ_ASSERT(openBatches_ > 0, "endBatch without beginBatch");
+    if (--openBatches_ > 0 || !flushDue_) return true;
+    flushDue_ = false;
+    return flush();
 }
 
 std::string describeSettingsValue(const SettingsStore::Value& value) {

@@ -63,8 +63,19 @@ public:
     void setString(std::string_view key, std::string_view value);
 
     /// Writes every value to the file so that a crash at any point leaves either the previous file
-    /// or the new one. Answers false, with one log line, when the file could not be written.
+    /// or the new one. Answers false, with one log line, when the file could not be written. Inside
+    /// a batch it only notes that a flush is due, and answers true.
     bool flush();
+
+    /// Holds every flush until the matching endBatch(), so that the writes made meanwhile reach the
+    /// file together or not at all. Batches nest.
+    void beginBatch() { ++openBatches_; }
+    /// Ends a batch. Ending the outermost one makes the one flush that was asked for during the
+    /// batches, if any, and answers as flush() does; otherwise true. Without an open batch it is a
+    /// programmer error.
+    bool endBatch();
+    /// Whether a batch is open.
+    bool isInBatch() const { return openBatches_ > 0; }
 
     /// Every value, by key.
     const std::map<std::string, Value, std::less<>>& getValues() const { return values_; }
@@ -81,6 +92,8 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     Observer observer_;
+    int openBatches_ = 0;
+    bool flushDue_ = false;
 };
 
 /// A value as the runner prints it: true, 12, 0.5, "text" (quoted, with C escapes).

@@ -37,6 +37,14 @@ public:
             [screen] { screen->EnabledKeyBack(); }, swallowing);
     }
 
+    /// The same with handlers of the caller's choice, for screens whose handlers have other names or
+    /// that put something between the listeners and their own handlers.
+    void attachHandlers(engine::Node* screen, std::function<void(engine::KeyCode)> onKey,
+                        std::function<bool(const engine::Touch&)> began,
+                        std::function<void(const engine::Touch&)> moved,
+                        std::function<void(const engine::Touch&)> ended, std::function<void()> enableKeyBack,
+                        TouchSwallowing swallowing);
+
     /// Switch the back-key or the touch listener on or off; nothing before attach.
     void EnabledKeyBack();
     void DisableKeyBack();
@@ -48,12 +56,6 @@ public:
     engine::TouchListener* touchListener() const { return touchListener_; }
 
 private:
-    void attachHandlers(engine::Node* screen, std::function<void(engine::KeyCode)> onKey,
-                        std::function<bool(const engine::Touch&)> began,
-                        std::function<void(const engine::Touch&)> moved,
-                        std::function<void(const engine::Touch&)> ended, std::function<void()> enableKeyBack,
-                        TouchSwallowing swallowing);
-
     engine::KeyListener* keyListener_ = nullptr;
     engine::TouchListener* touchListener_ = nullptr;
 };

@@ -110,6 +110,14 @@ void writeFirstRunDefaults() {
 
 }  // namespace
 
+void writeTogether(const std::function<void()>& writes) {
+    store().beginBatch();
+    writes();
+    // Asked for even when `writes` wrote without flushing, so that the batch always ends on disk.
+    store().flush();
+    store().endBatch();
+}
+
 void InitDefaultValue() {
     rollDailyChallenge(engine::Engine::get().platform().getLocalTime());
     writeFirstRunDefaults();

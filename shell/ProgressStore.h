@@ -6,6 +6,7 @@
 // level number from 1, power a power tag (89987 to 89990).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Geometry.h"
@@ -13,6 +14,11 @@
 namespace engine {
 class Node;
 }
+
+/// Runs `writes` so that every store write they make (these operations' included) reaches the disk
+/// in one flush, made when they return: a quit at any moment keeps all of them or none. For values
+/// that belong together: a reward and the flag that pays it, a bought power and its price.
+void writeTogether(const std::function<void()>& writes);
 
 /// Rolls today's daily challenge once per calendar date, then writes the first-run defaults once
 /// per installation. Start-up calls it before the first scene exists.

@@ -132,3 +132,10 @@ engine::ImageNode* createFrameImage(const std::string& name) {
     engine::Engine::get().log().writef("no frame named %s", name.c_str());
     return engine::ImageNode::create();
 }
+
+engine::ImageNode* addFrameImage(engine::Node* parent, const std::string& name, float x, float y, int z) {
+    engine::ImageNode* image = createFrameImage(name);
+    image->setPosition(x, y);
+    parent->addChild(image, z);
+    return image;
+}

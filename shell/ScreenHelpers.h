@@ -79,6 +79,9 @@ engine::ImageNode* createSprite(engine::Node* parent, const std::string& name, f
 /// The atlas frame `name` as a new image node; an empty image node, with one engine log line, when
 /// there is no such frame, so that a screen's animation runs all the same.
 engine::ImageNode* createFrameImage(const std::string& name);
+/// createFrameImage(name) placed at (x, y) and added to `parent` at `z`; never null, so a screen
+/// builds whole when a frame is missing.
+engine::ImageNode* addFrameImage(engine::Node* parent, const std::string& name, float x, float y, int z = 0);
 
 /// A new scene holding, as its only child, a new `Screen` made by its factory (an empty scene when
 /// the screen's set-up fails); owned by the release pool and not yet running. Each screen's

@@ -208,6 +208,44 @@ TEST_F(SettingsStoreTest, TheObserverSeesEveryWriteAndFlush) {
     EXPECT_TRUE(store.getFilePath().empty());
 }
 
+TEST_F(SettingsStoreTest, ABatchHoldsItsFlushesAndTheOutermostEndMakesOne) {
+    SettingsStore store(log_);
+    store.open(folder_);
+    int flushes = 0;
+    store.setObserver([&](const SettingsStore::Event& event) { flushes += event.kind == SettingsStore::Event::Kind::Flush; });
+    const auto onDisk = [&](const char* key) {
+        SettingsStore reread(log_);
+        reread.open(folder_);
+        return reread.getInt(key);
+    };
+
+    store.beginBatch();
+    store.setInt("a", 1);
+    EXPECT_TRUE(store.flush());
+    store.beginBatch();
+    store.setInt("b", 2);
+    EXPECT_TRUE(store.flush());
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_TRUE(store.isInBatch());
+    EXPECT_EQ(flushes, 0);
+    EXPECT_EQ(onDisk("a"), 0);
+    EXPECT_EQ(store.getInt("b"), 2) << "reads see the writes at once";
+
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_FALSE(store.isInBatch());
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(onDisk("a"), 1);
+    EXPECT_EQ(onDisk("b"), 2);
+
+    // A batch in which nothing asked for a flush makes none; outside one, flushes go through.
+    store.beginBatch();
+    store.setInt("c", 3);
+    EXPECT_TRUE(store.endBatch());
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(flushes, 2);
+}
+
 // A child flushes in a loop, writing one counter under many keys each time, and is killed at some
 // point of a flush. Whatever the point, the file loads and all keys hold the counter of one flush,
 // at least the last one the child finished.

@@ -70,6 +70,26 @@ TEST_F(ProgressStoreTest, EachWriteUsesItsExactKeysAndIsFlushedBeforeItReturns) 
     }
 }
 
+TEST_F(ProgressStoreTest, WritesMadeTogetherReachTheDiskInOneFlushAtTheirEnd) {
+    int flushes = 0;
+    store().setObserver([&](const engine::SettingsStore::Event& event) {
+        flushes += event.kind == engine::SettingsStore::Event::Kind::Flush;
+    });
+    writeTogether([&] {
+        setPowerValue(89989, getPowerValue(89989) + 1);
+        addTotalDiamond(-5);
+        store().setBool("item2", false);  // a raw write, not flushed by itself
+        EXPECT_EQ(flushes, 0);
+        EXPECT_EQ(onDisk(), StoreValues{}) << "nothing reaches the disk before the end";
+    });
+    EXPECT_EQ(flushes, 1);
+    EXPECT_EQ(onDisk(), (StoreValues{{"PowerValue_89989", V(1)}, {"TotalDiamond", V(-5)}, {"item2", V(false)}}));
+    EXPECT_FALSE(store().isInBatch());
+    setPowerValue(89987, 2);
+    EXPECT_EQ(flushes, 2) << "each write flushes again afterwards";
+    store().setObserver({});
+}
+
 TEST_F(ProgressStoreTest, GettersReadWhatTheSettersStoredAndZeroForWhatWasNeverWritten) {
     setPowerValue(89988, 3);
     setCurrentLevel(5554, 6, 42);

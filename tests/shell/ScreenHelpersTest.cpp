@@ -277,5 +277,21 @@ TEST_F(ScreenHelpersTest, CreateSpritePrefersTheFileThenTheFrame) {
     EXPECT_EQ(engine().log().getEntries().size(), 1u);
 }
 
+TEST_F(ScreenHelpersTest, AddFrameImagePlacesTheFrameAndStandsInAnEmptyImageForAMissingOne) {
+    loadAtlases();
+    engine::ImageNode* frame = addFrameImage(scene, "MS_Bg.png", 3, 4, 9);
+    EXPECT_NE(frame->getSpriteFrame(), nullptr);
+    EXPECT_EQ(frame->getPosition(), engine::Vec2(3, 4));
+    EXPECT_EQ(frame->getLocalZOrder(), 9);
+    EXPECT_EQ(frame->getParent(), scene);
+
+    engine().log().clear();
+    engine::ImageNode* missing = addFrameImage(scene, "Nothing_By_This_Name.png", 5, 6);
+    EXPECT_EQ(missing->getParent(), scene);
+    EXPECT_EQ(missing->getPosition(), engine::Vec2(5, 6));
+    EXPECT_EQ(missing->getContentSize(), engine::Size());
+    EXPECT_EQ(engine().log().getEntries(), std::vector<std::string>{"no frame named Nothing_By_This_Name.png"});
+}
+
 }  // namespace
 }  // namespace shelltest
