@@ -2,7 +2,6 @@
 // level's stored count, Undo's colour under each parent, its input switches, the power counts that
 // follow the store, the tap-hint hand and the praise word.
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,12 +46,16 @@ protected:
         return hud;
     }
 
-    /// The values in the store's file, as a restart would load them.
-    std::map<std::string, engine::SettingsStore::Value, std::less<>> onDisk() {
-        engine::EngineLog log;
-        engine::SettingsStore copy(log);
-        copy.open(storeFolder());
-        return copy.getValues();
+    /// After each flush, the level's count under `countKey` and the diamond total as the store's file
+    /// holds them, as a restart would load them.
+    void recordFlushes(const std::string& countKey, std::vector<std::pair<int, int>>& files) {
+        store().setObserver([this, countKey, &files](const engine::SettingsStore::Event& event) {
+            if (event.kind != engine::SettingsStore::Event::Kind::Flush) return;
+            engine::EngineLog log;
+            engine::SettingsStore copy(log);
+            copy.open(storeFolder());
+            files.emplace_back(copy.getInt(countKey), copy.getInt("TotalDiamond"));
+        });
     }
 };
 
@@ -194,11 +197,7 @@ TEST_F(GameSettingTest, PickupsFillTheSlotsInTurnAndStoreEachCountAboveTheStored
     const std::string countKey = "DaimondValue_Mode_5555_ModeType_4_Level_9";
     GameSetting* hud = hudOnLayer();
     std::vector<std::pair<int, int>> files;  // count, total in the file after each flush
-    store().setObserver([&](const engine::SettingsStore::Event& event) {
-        if (event.kind != engine::SettingsStore::Event::Kind::Flush) return;
-        const auto disk = onDisk();
-        files.emplace_back(std::get<std::int32_t>(disk.at(countKey)), std::get<std::int32_t>(disk.at("TotalDiamond")));
-    });
+    recordFlushes(countKey, files);
     const std::vector<int> slots = {0, 1, 2, 2};
     for (int n = 0; n < 4; ++n) {
         SCOPED_TRACE(n + 1);
@@ -225,11 +224,7 @@ TEST_F(GameSettingTest, PickupsFillTheSlotsInTurnAndStoreEachCountAboveTheStored
     const int total = getTotalDiamond();
     files.clear();
     GameSetting* replay = hudOnLayer();
-    store().setObserver([&](const engine::SettingsStore::Event& event) {
-        if (event.kind != engine::SettingsStore::Event::Kind::Flush) return;
-        const auto disk = onDisk();
-        files.emplace_back(std::get<std::int32_t>(disk.at(countKey)), std::get<std::int32_t>(disk.at("TotalDiamond")));
-    });
+    recordFlushes(countKey, files);
     for (int n = 0; n < 3; ++n) replay->addDiamondEffect();
     EXPECT_EQ(files, (std::vector<std::pair<int, int>>{{3, total + 3}}));
     store().setObserver({});
@@ -238,45 +233,45 @@ TEST_F(GameSettingTest, PickupsFillTheSlotsInTurnAndStoreEachCountAboveTheStored
 TEST_F(GameSettingTest, UndoIsGreyForAnEmptyHistoryAndWhiteOtherwiseUnderEachBoardAndUntouchedElsewhere) {
     const engine::Colour3B grey{166, 166, 166}, white{255, 255, 255};
     chooseLevel(5555, 3, 3);
-    const std::vector<std::pair<std::string, std::function<SwipeBoard*()>>> swipeRows = {
-        {"SwipeClassicMode", [] { return SwipeClassicMode::create(); }},
-        {"SwipeRotationMode", [] { return SwipeRotationMode::create(); }},
-        {"SwipeStarMode", [] { return SwipeStarMode::create(); }},
+    // A board of each class in the running scene, its HUD, and a switch of its undo history.
+    struct Placed {
+        GameSetting* hud;
+        std::function<void(bool)> fillHistory;
     };
-    for (const auto& [name, make] : swipeRows) {
-        SCOPED_TRACE(name);
-        SwipeBoard* board = make();
+    auto onSwipeBoard = [this](SwipeBoard* board) {
         runningScene()->addChild(board);
-        GameSetting* hud = board->hud;
-        hud->RefreshUndoButton();
-        EXPECT_EQ(hud->undoButton->getColour(), grey);
-        board->undoPicked.push_back(board->car);
-        hud->RefreshUndoButton();
-        EXPECT_EQ(hud->undoButton->getColour(), white);
-        EXPECT_EQ(hud->buttonLabels[3]->getColour(), white);
-        board->undoPicked.clear();
-        hud->RefreshUndoButton();
-        EXPECT_EQ(hud->undoButton->getColour(), grey);
-        EXPECT_EQ(hud->buttonLabels[3]->getColour(), grey);
-    }
-    const std::vector<std::pair<std::string, std::function<TapBoard*()>>> tapRows = {
-        {"ClassicMode", [] { return ClassicMode::create(); }},
-        {"RotationMode", [] { return RotationMode::create(); }},
-        {"StarMode", [] { return StarMode::create(); }},
-        {"MoveMode", [] { return MoveMode::create(); }},
+        return Placed{board->hud, [board](bool filled) {
+                          board->undoPicked.clear();
+                          if (filled) board->undoPicked.push_back(board->car);
+                      }};
     };
-    for (const auto& [name, make] : tapRows) {
-        SCOPED_TRACE(name);
-        TapBoard* board = make();
+    auto onTapBoard = [this](TapBoard* board) {
         runningScene()->addChild(board);
         GameSetting* hud = GameSetting::create();
         board->addChild(hud);
-        board->undoPicked.push_back(nullptr);
-        hud->RefreshUndoButton();
-        EXPECT_EQ(hud->undoButton->getColour(), white);
-        board->undoPicked.clear();
-        hud->RefreshUndoButton();
-        EXPECT_EQ(hud->undoButton->getColour(), grey);
+        return Placed{hud, [board](bool filled) {
+                          board->undoPicked.clear();
+                          if (filled) board->undoPicked.push_back(nullptr);
+                      }};
+    };
+    const std::vector<std::pair<std::string, std::function<Placed()>>> rows = {
+        {"SwipeClassicMode", [&] { return onSwipeBoard(SwipeClassicMode::create()); }},
+        {"SwipeRotationMode", [&] { return onSwipeBoard(SwipeRotationMode::create()); }},
+        {"SwipeStarMode", [&] { return onSwipeBoard(SwipeStarMode::create()); }},
+        {"ClassicMode", [&] { return onTapBoard(ClassicMode::create()); }},
+        {"RotationMode", [&] { return onTapBoard(RotationMode::create()); }},
+        {"StarMode", [&] { return onTapBoard(StarMode::create()); }},
+        {"MoveMode", [&] { return onTapBoard(MoveMode::create()); }},
+    };
+    for (const auto& [name, place] : rows) {
+        SCOPED_TRACE(name);
+        const Placed placed = place();
+        for (const bool filled : {false, true, false}) {
+            placed.fillHistory(filled);
+            placed.hud->RefreshUndoButton();
+            EXPECT_EQ(placed.hud->undoButton->getColour(), filled ? white : grey);
+            EXPECT_EQ(placed.hud->buttonLabels[3]->getColour(), filled ? white : grey);
+        }
     }
     GameSetting* elsewhere = hudOnLayer();
     elsewhere->undoButton->setColour(white);
