@@ -22,6 +22,22 @@ mq_install_missing() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
 }
 
+# mq_build_quietly DIR TARGET [cmake options...]: configure DIR once and build only TARGET. What the
+# configure and build steps print goes to stderr only when something was compiled or linked, or when
+# they failed; a build with nothing to do prints nothing.
+mq_build_quietly() {
+  local dir="$1" target="$2"; shift 2
+  local log; log="$(mktemp)"
+  if ! { cmake -S "$MQ_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="${MQ_BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null &&
+         cmake --build "$dir" -j "$(nproc)" --target "$target"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  if grep -qE '^\[ *[0-9]+%\] (Building|Linking)' "$log"; then cat "$log" >&2; fi
+  rm -f "$log"
+}
+
 # mq_build DIR [cmake options...]: configure DIR once and build it.
 mq_build() {
   local dir="$1"; shift

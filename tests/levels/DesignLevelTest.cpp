@@ -332,6 +332,33 @@ TEST_F(DesignLevelTest, TheStepLimitReplacesTheGeneratorWithoutATransition) {
     EXPECT_NE(generator(), level);
 }
 
+TEST_F(DesignLevelTest, TheGeneratorIsReplacedOnlyByTheStepThatReachesTheLimit) {
+    engine().runScene(engine::Scene::create());
+    for (const int32_t before : {RoadSearch<Block>::kStepLimit - 1, RoadSearch<Block>::kStepLimit}) {
+        SCOPED_TRACE(before);
+        auto* level = engine::make<CountedDesignLevel>();
+        engine::RetainScope<CountedDesignLevel> keep(level);
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(level);
+        engine().replaceScene(scene);
+        stepFrames(1);
+        level->stopAllActions();
+        // One step without candidates: a cell with every gate shut.
+        Block* cell = level->getCell(1, 1);
+        cell->CloseLetfGate();
+        cell->CloseRightGate();
+        cell->CloseTopGate();
+        cell->CloseBottomGate();
+        level->stepCount = before;
+        level->Test(cell);
+        EXPECT_EQ(level->getStepCount(), before + 1);
+        stepFrames(1);
+        const bool replaced = generator() != level;
+        EXPECT_EQ(replaced, before == RoadSearch<Block>::kStepLimit);
+        EXPECT_EQ(level->isRestartRequested(), replaced);
+    }
+}
+
 TEST_F(DesignLevelTest, ASearchOnTheLargestBoardNestsThousandsOfStepsAndEndsAtTheLimit) {
     // Pieces are laid over pieces already laid, so a 7 x 7 search nests some 6,000 steps deep.
     GridWidth = GridHeight = 7;

@@ -183,6 +183,25 @@ TEST_F(RoadSearchTest, StepsAfterTheLimitReturnAtOnce) {
     EXPECT_NE(std::find(fits.begin(), fits.end(), fresh.at(3)->getBlockType()), fits.end());
 }
 
+TEST_F(RoadSearchTest, OnlyAStepThatReachesTheLimitAsksForARestart) {
+    // A search of one step: the piece at 4 has every gate shut, so it has no candidates to nest.
+    struct Row {
+        int32_t before;  // steps already taken
+        std::vector<std::string> restarts;
+    };
+    const Row rows[] = {{6999, {}}, {7000, {"now"}}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.before);
+        GridBoard board(3, kExample, 0, 5);
+        board.at(4)->setGates({0, 0, 0, 0});
+        board.setStepCount(row.before);
+        board.Test(board.at(4));
+        EXPECT_EQ(board.getStepCount(), row.before + 1);
+        EXPECT_EQ(board.restarts, row.restarts);
+        EXPECT_EQ(board.isRestartRequested(), !row.restarts.empty());
+    }
+}
+
 TEST_F(RoadSearchTest, APieceWithBothOpeningsOpenTakesEachOrderFromItsOwnList) {
     struct Row {
         const char* name;

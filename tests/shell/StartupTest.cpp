@@ -2,6 +2,7 @@
 // and foreground reactions, and starts that stop part-way.
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "shell/JavaHostMethods.h"
 #include "shell/ProgressStore.h"
 #include "tests/shell/StartupFixture.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace shelltest {
 namespace {
@@ -248,6 +250,26 @@ TEST_F(StartupTest, TheTextureKeyComesFromItsSettingInPartOrder) {
     ::unsetenv(kTextureKeyVariable);
     EXPECT_EQ(engine().system().getTextureKeyParts(),
               (std::vector<engine::TextureKeyPart>{{0, 0xDEADBEEFu}, {1, 2}, {2, 3}, {3, 16}}));
+}
+
+TEST_F(StartupTest, TheTextureKeyIsSetBeforeTheFirstAtlasIsRead) {
+    // The asset set without the first atlas: reading it logs one line, at the moment it is read.
+    const mqtest::TemporaryFolder assets;
+    for (const auto& entry : std::filesystem::directory_iterator(MQ_TEST_ASSET_DIR))
+        if (entry.path().filename() != "Marbelquist-1.plist")
+            std::filesystem::create_symlink(entry.path(), assets.path / entry.path().filename());
+    engine().setAssetFolder(assets.path.string());
+    ::setenv(kTextureKeyVariable, "1 2 3 4", 1);
+    std::optional<std::size_t> partsWhenRead;
+    engine().log().setSink([&](const std::string& line) {
+        if (!partsWhenRead && line.find("Marbelquist-1.plist") != std::string::npos)
+            partsWhenRead = engine().system().getTextureKeyParts().size();
+    });
+    boot();
+    ::unsetenv(kTextureKeyVariable);
+    engine().log().setSink({});
+    ASSERT_TRUE(partsWhenRead.has_value()) << "the missing atlas was not logged";
+    EXPECT_EQ(*partsWhenRead, 4u);
 }
 
 TEST_F(StartupTest, ASecondAppInitReplacesTheApplication) {
