@@ -1,11 +1,11 @@
-// The real platform, over the C library's time functions and the standard random device.
+// The real platform, over the C library's time and file functions and the standard random device.
 #include "engine/RealPlatform.h"
 
 #include <ctime>
 
 namespace engine {
 
-RealPlatform::RealPlatform() : random_(std::random_device()()) {}
+RealPlatform::RealPlatform() { random_.seed(readRandomDevice("/dev/urandom")); }
 
 LocalTime RealPlatform::getLocalTime() {
     const std::time_t now = std::time(nullptr);
@@ -16,14 +16,16 @@ LocalTime RealPlatform::getLocalTime() {
 }
 
 std::uint32_t RealPlatform::readRandomDevice(const std::string& token) {
-    // A device that cannot be opened (a bare chroot without /dev) must not stop the game: the
-    // default device is asked instead.
-    try {
-        std::random_device device(token);
-        return device();
-    } catch (const std::exception&) {
-        return std::random_device()();
+    if (device_ == nullptr || token != deviceToken_) {
+        deviceToken_ = token;
+        // Closed on exec: a child the process starts has no use for it.
+        device_.reset(std::fopen(token.c_str(), "rbe"));
     }
+    std::uint32_t value = 0;
+    if (device_ != nullptr && std::fread(&value, sizeof value, 1, device_.get()) == 1) return value;
+    device_.reset();
+    if (fallback_ == nullptr) fallback_ = std::make_unique<std::random_device>();
+    return (*fallback_)();
 }
 
 }  // namespace engine

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <vector>
+
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -64,6 +68,23 @@ TEST(PlatformTest, TheRealRandomDeviceFallsBackWhenItsTokenCannotBeOpened) {
     const std::uint32_t first = platform.nextRandom();
     platform.seedRandom(5);
     EXPECT_EQ(platform.nextRandom(), first);
+}
+
+TEST(PlatformTest, TheRealRandomDeviceIsReadOnOneHandleInOrder) {
+    // A file stands in for the device: a new handle per value would answer its first value again.
+    const mqtest::TemporaryFolder folder;
+    const std::string device = (folder.path / "device").string();
+    const std::uint32_t values[] = {7, 0xFFFFFFFFu, 123456789};
+    {
+        std::ofstream out(device, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(values), sizeof values);
+    }
+    RealPlatform platform;
+    for (const std::uint32_t value : values) EXPECT_EQ(platform.readRandomDevice(device), value);
+    // Past its end the default device answers; after another token the file starts over.
+    platform.readRandomDevice(device);
+    platform.readRandomDevice("/dev/urandom");
+    EXPECT_EQ(platform.readRandomDevice(device), values[0]);
 }
 
 }  // namespace
