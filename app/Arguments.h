@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/Platform.h"
+
 /// The longest virtual run the runner accepts, in seconds: ten years of 365.25 days. Its frame
 /// count at any frame rate the game asks for stays far inside a 64-bit count.
 inline constexpr double kMaxRunSeconds = 315576000.0;
@@ -22,6 +24,10 @@ std::optional<Number> parseNumber(std::string_view text) {
 
 /// A virtual duration or time from 0 to kMaxRunSeconds; none for anything else.
 std::optional<double> parseRunSeconds(std::string_view text);
+
+/// A local date and time written YYYY-MM-DDTHH:MM (years 1970 to 9999, a day that exists in its
+/// month); none for anything else.
+std::optional<engine::LocalTime> parseLocalDateTime(std::string_view text);
 
 /// Whether the argument asks for the usage text ("-h" or "--help").
 bool isHelpOption(std::string_view argument);

@@ -28,7 +28,7 @@ void appendOptions(std::string& text, std::span<const HelpLine> options) {
 std::span<const Command> commands() {
     static const std::vector<Command> all = {
         {"catalogue", "SIZE", {}, runCatalogueCommand},
-        {"generate", "[--size N] [--levels K] [--seconds S]", generateOptionHelp(), runGenerateCommand},
+        {"generate", "[--size N] [--levels K] [--seconds S] [--seed N]", generateOptionHelp(), runGenerateCommand},
     };
     return all;
 }

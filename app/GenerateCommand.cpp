@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Arguments.h"
+#include "app/RunPlatform.h"
 #include "engine/Engine.h"
 #include "engine/JavaMethods.h"
 #include "engine/SpriteFrameCache.h"
@@ -20,12 +21,14 @@ struct GenerateOptions {
     int size = 3;
     int levels = 1;
     double seconds = 600.0;
+    std::optional<std::uint32_t> seed;
 };
 
 constexpr HelpLine kOptionHelp[] = {
     {"--size N", "board size, 3 to 7; 3 when absent"},
     {"--levels K", "levels to print, at least 1; 1 when absent"},
     {"--seconds S", "virtual seconds at most, 0 to 315576000; 600 when absent"},
+    {"--seed N", "one seed (0 to 4294967295) for the generator's chance, so that a run repeats"},
 };
 
 // Answers why the arguments are refused; empty when they are fine.
@@ -47,6 +50,10 @@ std::string parseOptions(std::span<const std::string_view> arguments, GenerateOp
             const auto seconds = parseRunSeconds(value);
             if (!seconds) return "generate: --seconds takes 0 to 315576000, not " + shown;
             options.seconds = *seconds;
+        } else if (name == "--seed") {
+            const auto seed = parseNumber<std::uint32_t>(value);
+            if (!seed) return "generate: --seed takes 0 to 4294967295, not " + shown;
+            options.seed = *seed;
         } else {
             return "generate: unknown option \"" + std::string(name) + "\"";
         }
@@ -65,6 +72,7 @@ int runGenerateCommand(std::span<const std::string_view> arguments) {
     if (const std::string problem = parseOptions(arguments, options); !problem.empty()) return usageError(problem);
     resetGameGlobals();
     engine::Engine& engine = engine::Engine::get();
+    useRunPlatform(engine, options.seed, std::nullopt);
     engine.setDesignSize({640, 1136});
     engine.javaMethods().setBackend(host::makeGameJavaHost());
     // The generator's blocks and road pictures are atlas frames, which start-up would load.

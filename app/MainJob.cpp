@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "app/RecordPrinter.h"
+#include "app/RunPlatform.h"
 #include "app/StopSignals.h"
 #include "app/Transcript.h"
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@ int runMainJob(const RunOptions& options) {
     Transcript transcript(STDOUT_FILENO, [&engine] { return engine.getClock(); });
     const auto javaHost = host::makeGameJavaHost();
     RecordPrinter records(transcript, engine, *javaHost);
+    useRunPlatform(engine, options.seed, options.date);
     engine.settings().open(engine::resolveSettingsFolder(options.storeDir, ::getenv));
     const std::string storeFile = engine.settings().getFilePath().string();
     engine.javaMethods().setBackend(javaHost);

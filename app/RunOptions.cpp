@@ -32,6 +32,20 @@ const std::vector<OptionSpec>& optionTable() {
              options.storeDir = std::string(values[0]);
              return {};
          }},
+        {{"--seed N", "one seed (0 to 4294967295) for all chance; the clock starts at --date or 2025-06-15T10:30"}, 1,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             const auto seed = parseNumber<std::uint32_t>(values[0]);
+             if (!seed) return "--seed takes a whole number from 0 to 4294967295, not " + quoted(values[0]);
+             options.seed = *seed;
+             return {};
+         }},
+        {{"--date YYYY-MM-DDTHH:MM", "the local date and time the clock starts at; it moves with virtual time"}, 1,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             const auto date = parseLocalDateTime(values[0]);
+             if (!date) return "--date takes a date and time such as 2025-06-15T10:30, not " + quoted(values[0]);
+             options.date = *date;
+             return {};
+         }},
         {{"-h, --help", "print this text and exit"}, 0, nullptr},
     };
     return table;

@@ -1,11 +1,14 @@
 // The main job's options: what to run, for how long, on which store, and what to print.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "app/Commands.h"
+#include "engine/Platform.h"
 
 /// What the main job's command line asks for.
 struct RunOptions {
@@ -13,6 +16,11 @@ struct RunOptions {
     double seconds = 10.0;
     /// Folder of the settings store; empty for the default location.
     std::string storeDir;
+    /// The one seed of every chance the engine and the game draw; the machine's chance when none.
+    std::optional<std::uint32_t> seed;
+    /// Where the local clock starts (it then moves with virtual time); the machine's clock when
+    /// neither this nor a seed is given, SeededPlatform::defaultStart() with only a seed.
+    std::optional<engine::LocalTime> date;
 };
 
 /// The outcome of reading the main job's command line.

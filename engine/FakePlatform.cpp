@@ -18,12 +18,6 @@ std::uint32_t FakePlatform::readRandomDevice(const std::string& token) {
     return value;
 }
 
-void FakePlatform::advanceLocalTime(long long seconds) {
-    // Days and the rest apart, so that a move of many years still fits the int fields.
-    const long long days = seconds / 86400;
-    const long long rest = seconds % 86400;
-    time_ = makeLocalTime(time_.year, time_.month, time_.dayOfMonth + static_cast<int>(days), time_.hour, time_.minute,
-                          time_.second + static_cast<int>(rest));
-}
+void FakePlatform::advanceLocalTime(long long seconds) { time_ = addSeconds(time_, seconds); }
 
 }  // namespace engine

@@ -22,6 +22,14 @@ LocalTime makeLocalTime(int year, int month, int dayOfMonth, int hour, int minut
             normal.tm_min,         normal.tm_sec,  normal.tm_wday, normal.tm_yday};
 }
 
+LocalTime addSeconds(const LocalTime& time, long long seconds) {
+    // Days and the rest apart, so that each part fits an int field.
+    const long long days = seconds / 86400;
+    const long long rest = seconds % 86400;
+    return makeLocalTime(time.year, time.month, time.dayOfMonth + static_cast<int>(days), time.hour, time.minute,
+                         time.second + static_cast<int>(rest));
+}
+
 std::ostream& operator<<(std::ostream& os, const LocalTime& time) {
     const char fill = os.fill('0');
     os << time.year << '-' << std::setw(2) << time.month + 1 << '-' << std::setw(2) << time.dayOfMonth << ' '

@@ -25,6 +25,10 @@ struct LocalTime {
 /// Out-of-range fields carry over (the 32nd of January is the 1st of February).
 LocalTime makeLocalTime(int year, int month, int dayOfMonth, int hour = 0, int minute = 0, int second = 0);
 
+/// `time` moved by `seconds` (negative goes back), carrying into minutes, days and years; a move of
+/// many years still fits the fields.
+LocalTime addSeconds(const LocalTime& time, long long seconds);
+
 /// Prints "2025-06-15 10:30:00" (the month counted from 1, as people write it).
 std::ostream& operator<<(std::ostream& os, const LocalTime& time);
 

@@ -48,6 +48,13 @@ TEST(GenerateCommandTest, PrintsTheAskedNumberOfLevelsInTheCataloguesFormAndNoth
     }
 }
 
+TEST(GenerateCommandTest, ASeedRepeatsTheLevels) {
+    const Output first = runGenerate("--levels 2 --seed 11");
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(runGenerate("--levels 2 --seed 11").out, first.out);
+    EXPECT_NE(runGenerate("--levels 2 --seed 12").out, first.out);
+}
+
 TEST(GenerateCommandTest, TimeRunningOutBeforeTheLevelsIsAFailure) {
     // The search starts 1 s after the generator is built: half a second prints nothing.
     const Output got = runGenerate("--seconds 0.5");
@@ -59,14 +66,14 @@ TEST(GenerateCommandTest, TimeRunningOutBeforeTheLevelsIsAFailure) {
 TEST(GenerateCommandTest, BadArgumentsPrintUsageAndExitTwo) {
     for (const char* arguments : {"--size", "--size 2", "--size 8", "--size x", "--size 3x", "--levels 0", "--levels -1",
                                   "--seconds -1", "--seconds nan", "--seconds inf", "--seconds 1.7e308",
-                                  "--seconds 99999999999999999999", "--colour 3", "3"}) {
+                                  "--seconds 99999999999999999999", "--seed -1", "--seed x", "--colour 3", "3"}) {
         SCOPED_TRACE(arguments);
         const Output got = runGenerate(arguments);
         EXPECT_EQ(got.status, 2);
         EXPECT_EQ(got.out, "");
         EXPECT_TRUE(got.err.starts_with("marbelquist: ")) << got.err;
         EXPECT_NE(got.err.find("\nusage: marbelquist"), std::string::npos) << got.err;
-        EXPECT_NE(got.err.find("generate [--size N] [--levels K] [--seconds S]"), std::string::npos);
+        EXPECT_NE(got.err.find("generate [--size N] [--levels K] [--seconds S] [--seed N]"), std::string::npos);
     }
 }
 

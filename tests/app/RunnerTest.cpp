@@ -120,6 +120,13 @@ TEST(RunnerTest, BadCommandLinesSayWhatIsWrongAndPrintUsageOnStderrAndExitTwo) {
         {"--seconds 315576000.5", "not \"315576000.5\""},
         {"--store ''", "--store takes a folder, not an empty text"},
         {"--store", "--store needs DIR"},
+        {"--seed -1", "--seed takes a whole number from 0 to 4294967295, not \"-1\""},
+        {"--seed 4294967296", "not \"4294967296\""},
+        {"--seed 1.5", "not \"1.5\""},
+        {"--date 2025-02-29T10:00", "--date takes a date and time such as 2025-06-15T10:30, not \"2025-02-29T10:00\""},
+        {"--date 2025-6-15T10:30", "not \"2025-6-15T10:30\""},
+        {"--date '2025-06-15 10:30'", "not \"2025-06-15 10:30\""},
+        {"--date 2025-06-15T24:00", "not \"2025-06-15T24:00\""},
         // The main job's options do not reach the subcommands.
         {"--seconds 0 generate", "generate comes first: the main job's options do not apply to it"},
         {"--store /tmp catalogue 3", "catalogue comes first"},
@@ -137,6 +144,24 @@ TEST(RunnerTest, BadCommandLinesSayWhatIsWrongAndPrintUsageOnStderrAndExitTwo) {
     EXPECT_TRUE(run("--seconds 315576000 --bogus").err.starts_with("marbelquist: unknown option or command \"--bogus\""));
 }
 
+TEST(RunnerTest, ASeedRepeatsARunByteForByteAndTheDateSetsTheClock) {
+    const auto seeded = [](const std::string& options) {
+        const mqtest::TemporaryFolder store;
+        return run("--seconds 9 --store " + store.path.string() + " " + options);
+    };
+    const Output first = seeded("--seed 5");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_EQ(seeded("--seed 5").out, first.out);
+    // The daily challenge's draw follows the seed.
+    EXPECT_NE(seeded("--seed 6").out, first.out);
+    // The default start is 15 June 2025 (month 5 counted from 0).
+    EXPECT_TRUE(hasLine(first.out, "0.000 store set \"InstallDate\" 15"));
+    EXPECT_TRUE(hasLine(first.out, "0.000 store set \"DailyChallenge_15_5\" true"));
+    const Output leapDay = seeded("--seed 5 --date 2024-02-29T08:00");
+    EXPECT_TRUE(hasLine(leapDay.out, "0.000 store set \"InstallDate\" 29")) << leapDay.out;
+    EXPECT_TRUE(hasLine(leapDay.out, "0.000 store set \"DailyChallenge_29_1\" true"));
+}
+
 TEST(RunnerTest, HelpPrintsTheUsageWithALineForEveryOptionAndExitsZero) {
     for (const char* arguments : {"--help", "-h", "--seconds 3 --help", "generate --help", "catalogue -h"}) {
         SCOPED_TRACE(arguments);
@@ -145,10 +170,10 @@ TEST(RunnerTest, HelpPrintsTheUsageWithALineForEveryOptionAndExitsZero) {
         EXPECT_EQ(out.err, "");
         EXPECT_TRUE(out.out.starts_with("usage: marbelquist [OPTION]...\n"
                                         "       marbelquist catalogue SIZE\n"
-                                        "       marbelquist generate [--size N] [--levels K] [--seconds S]\n"))
+                                        "       marbelquist generate [--size N] [--levels K] [--seconds S] [--seed N]\n"))
             << out.out;
         for (const char* option : {"--seconds N ", "--store DIR ", "-h, --help ", "--size N ", "--levels K ",
-                                   "--seconds S "})
+                                   "--seconds S ", "--seed N ", "--date YYYY-MM-DDTHH:MM "})
             EXPECT_TRUE(hasLine(out.out, "  " + std::string(option)) || out.out.find("\n  " + std::string(option)) !=
                                                                             std::string::npos)
                 << option;

@@ -1,9 +1,11 @@
 #include "engine/FakePlatform.h"
 #include "engine/RealPlatform.h"
+#include "engine/SeededPlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,29 @@ TEST(PlatformTest, TheRealRandomDeviceIsReadOnOneHandleInOrder) {
     platform.readRandomDevice(device);
     platform.readRandomDevice("/dev/urandom");
     EXPECT_EQ(platform.readRandomDevice(device), values[0]);
+}
+
+TEST(PlatformTest, ASeededPlatformDrawsEveryChanceFromOneSourceAndItsClockFollowsVirtualTime) {
+    double elapsed = 0;
+    SeededPlatform first(42, makeLocalTime(2024, 1, 28, 23, 59, 0), [&] { return elapsed; });
+    SeededPlatform second(42, makeLocalTime(2024, 1, 28, 23, 59, 0), [&] { return elapsed; });
+    std::mt19937 one(42);
+    // The system random function and the device share the one sequence.
+    EXPECT_EQ(first.nextRandom(), one());
+    EXPECT_EQ(first.readRandomDevice("/dev/urandom"), one());
+    EXPECT_EQ(first.readRandomDevice("anything"), one());
+    EXPECT_EQ(second.nextRandom(), std::mt19937(42)());
+    SeededPlatform other(43, SeededPlatform::defaultStart(), [] { return 0.0; });
+    EXPECT_NE(other.nextRandom(), std::mt19937(42)());
+
+    EXPECT_EQ(first.getLocalTime(), makeLocalTime(2024, 1, 28, 23, 59, 0));
+    elapsed = 59.99;  // whole seconds only
+    EXPECT_EQ(first.getLocalTime(), makeLocalTime(2024, 1, 28, 23, 59, 59));
+    elapsed = 60.0;  // into the leap day
+    EXPECT_EQ(first.getLocalTime(), makeLocalTime(2024, 1, 29, 0, 0, 0));
+    elapsed = 86400.0 + 60.0;
+    EXPECT_EQ(first.getLocalTime(), makeLocalTime(2024, 2, 1, 0, 0, 0));
+    EXPECT_EQ(SeededPlatform::defaultStart(), FakePlatform::defaultTime());
 }
 
 }  // namespace
