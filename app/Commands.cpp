@@ -11,7 +11,7 @@
 namespace {
 
 // Option forms are padded to one column.
-constexpr std::size_t kFormColumn = 24;
+constexpr std::size_t kFormColumn = 28;
 
 void appendOptions(std::string& text, std::span<const HelpLine> options) {
     for (const HelpLine& option : options) {

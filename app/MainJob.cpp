@@ -21,6 +21,7 @@ int runMainJob(const RunOptions& options) {
     const StopSignals stop;
     engine::Engine& engine = engine::Engine::get();
     Transcript transcript(STDOUT_FILENO, [&engine] { return engine.getClock(); });
+    transcript.showOnly(options.shownKinds);
     const auto javaHost = host::makeGameJavaHost();
     RecordPrinter records(transcript, engine, *javaHost);
     useRunPlatform(engine, options.seed, options.date);

@@ -11,6 +11,7 @@
 #include "engine/SceneTransition.h"
 #include "engine/SettingsStore.h"
 #include "engine/SystemLog.h"
+#include "engine/SystemServices.h"
 #include "host/RecordingJavaHost.h"
 
 namespace {
@@ -47,6 +48,12 @@ RecordPrinter::RecordPrinter(Transcript& transcript, engine::Engine& engine, hos
         }
         justLogged_.reset();
     });
+    engine.system().setMessageBoxSink([this](const engine::MessageBoxRecord& box) {
+        transcript_.line("msgbox", "\"" + escapeText(box.title, QuoteEscaping::Escape) + "\" \"" +
+                                       escapeText(box.text, QuoteEscaping::Escape) + "\"");
+    });
+    engine.system().setOpenURLSink(
+        [this](const std::string& url) { transcript_.line("url", escapeText(url, QuoteEscaping::Keep)); });
     javaHost.setCallListener([this](const host::JavaCall& call) {
         std::ostringstream text;
         text << call;

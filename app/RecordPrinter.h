@@ -1,5 +1,6 @@
 // Prints what the engine records as it happens: scene changes, logs, the store's writes and
-// flushes, audio, and the Java side's calls, each as a transcript line of its kind.
+// flushes, audio, message boxes, opened URLs and the Java side's calls, each as a transcript line
+// of its kind.
 #pragma once
 
 #include <cstdint>

@@ -1,9 +1,11 @@
 // The main job's option table: one entry per option serves the parser and the usage text.
 #include "app/RunOptions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/Arguments.h"
+#include "app/Transcript.h"
 
 namespace {
 
@@ -44,6 +46,25 @@ const std::vector<OptionSpec>& optionTable() {
              const auto date = parseLocalDateTime(values[0]);
              if (!date) return "--date takes a date and time such as 2025-06-15T10:30, not " + quoted(values[0]);
              options.date = *date;
+             return {};
+         }},
+        {{"--show KINDS", "print only these kinds of line, a comma list such as scene,java,input"}, 1,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             std::set<std::string, std::less<>> kinds;
+             std::string_view rest = values[0];
+             for (;;) {
+                 const std::string_view kind = rest.substr(0, rest.find(','));
+                 const auto known = Transcript::kinds();
+                 if (std::find(known.begin(), known.end(), kind) == known.end()) {
+                     std::string all;
+                     for (const std::string_view name : known) all += (all.empty() ? "" : ",") + std::string(name);
+                     return "--show takes a comma list of " + all + "; " + quoted(kind) + " is none of them";
+                 }
+                 kinds.emplace(kind);
+                 if (kind.size() == rest.size()) break;
+                 rest.remove_prefix(kind.size() + 1);
+             }
+             options.shownKinds = std::move(kinds);
              return {};
          }},
         {{"-h, --help", "print this text and exit"}, 0, nullptr},

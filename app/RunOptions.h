@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct RunOptions {
     /// Where the local clock starts (it then moves with virtual time); the machine's clock when
     /// neither this nor a seed is given, SeededPlatform::defaultStart() with only a seed.
     std::optional<engine::LocalTime> date;
+    /// The only kinds of transcript line printed; every kind when none is given.
+    std::optional<std::set<std::string, std::less<>>> shownKinds;
 };
 
 /// The outcome of reading the main job's command line.

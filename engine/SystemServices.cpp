@@ -7,10 +7,13 @@ namespace engine {
 
 void SystemServices::showMessageBox(std::string_view text, std::string_view title) {
     messageBoxes_.push_back({std::string(text), std::string(title)});
+    // A copy: a sink that shows another box must not pull the record from under itself.
+    if (messageBoxSink_) messageBoxSink_(MessageBoxRecord(messageBoxes_.back()));
 }
 
 bool SystemServices::openURL(std::string_view url) {
     openedURLs_.emplace_back(url);
+    if (openURLSink_) openURLSink_(std::string(openedURLs_.back()));
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -52,10 +53,14 @@ public:
     /// Shows a modal message box; a headless run records it and returns at once.
     void showMessageBox(std::string_view text, std::string_view title);
     const std::vector<MessageBoxRecord>& getMessageBoxes() const { return messageBoxes_; }
+    /// Told of each message box as it is shown (the runner prints it); an empty function removes it.
+    void setMessageBoxSink(std::function<void(const MessageBoxRecord&)> sink) { messageBoxSink_ = std::move(sink); }
 
     /// Opens `url` in the system browser; recorded, and answers true (opened).
     bool openURL(std::string_view url);
     const std::vector<std::string>& getOpenedURLs() const { return openedURLs_; }
+    /// Told of each URL as it is opened; an empty function removes it.
+    void setOpenURLSink(std::function<void(const std::string&)> sink) { openURLSink_ = std::move(sink); }
 
     /// Sets one 32-bit part (index 0 to 3) of the 128-bit key of the encrypted textures.
     void setTextureKeyPart(int index, std::uint32_t value);
@@ -84,6 +89,8 @@ public:
 private:
     std::vector<MessageBoxRecord> messageBoxes_;
     std::vector<std::string> openedURLs_;
+    std::function<void(const MessageBoxRecord&)> messageBoxSink_;
+    std::function<void(const std::string&)> openURLSink_;
     std::vector<TextureKeyPart> textureKeyParts_;
     std::optional<GLContextAttributes> glContextAttributes_;
     std::optional<bool> displayStats_;

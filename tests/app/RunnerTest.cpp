@@ -127,6 +127,10 @@ TEST(RunnerTest, BadCommandLinesSayWhatIsWrongAndPrintUsageOnStderrAndExitTwo) {
         {"--date 2025-6-15T10:30", "not \"2025-6-15T10:30\""},
         {"--date '2025-06-15 10:30'", "not \"2025-06-15 10:30\""},
         {"--date 2025-06-15T24:00", "not \"2025-06-15T24:00\""},
+        {"--show scene,bogus", "--show takes a comma list of scene,java,log,syslog,sound,music,store,input,msgbox,url,"
+                               "node,picture; \"bogus\" is none of them"},
+        {"--show ''", "\"\" is none of them"},
+        {"--show scene,", "\"\" is none of them"},
         // The main job's options do not reach the subcommands.
         {"--seconds 0 generate", "generate comes first: the main job's options do not apply to it"},
         {"--store /tmp catalogue 3", "catalogue comes first"},
@@ -162,6 +166,19 @@ TEST(RunnerTest, ASeedRepeatsARunByteForByteAndTheDateSetsTheClock) {
     EXPECT_TRUE(hasLine(leapDay.out, "0.000 store set \"DailyChallenge_29_1\" true"));
 }
 
+TEST(RunnerTest, ShowPrintsOnlyTheKindsAsked) {
+    const mqtest::TemporaryFolder store;
+    const Output all = run("--seed 1 --seconds 9 --store " + store.path.string());
+    const mqtest::TemporaryFolder again;
+    const Output some = run("--seed 1 --seconds 9 --show scene,java --store " + again.path.string());
+    std::string want;
+    std::istringstream lines(all.out);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(" scene ") != std::string::npos || line.find(" java ") != std::string::npos) want += line + "\n";
+    EXPECT_EQ(some.out, want);
+    EXPECT_EQ(count(some.out, " scene "), 2u);
+}
+
 TEST(RunnerTest, HelpPrintsTheUsageWithALineForEveryOptionAndExitsZero) {
     for (const char* arguments : {"--help", "-h", "--seconds 3 --help", "generate --help", "catalogue -h"}) {
         SCOPED_TRACE(arguments);
@@ -173,7 +190,7 @@ TEST(RunnerTest, HelpPrintsTheUsageWithALineForEveryOptionAndExitsZero) {
                                         "       marbelquist generate [--size N] [--levels K] [--seconds S] [--seed N]\n"))
             << out.out;
         for (const char* option : {"--seconds N ", "--store DIR ", "-h, --help ", "--size N ", "--levels K ",
-                                   "--seconds S ", "--seed N ", "--date YYYY-MM-DDTHH:MM "})
+                                   "--seconds S ", "--seed N ", "--date YYYY-MM-DDTHH:MM ", "--show KINDS "})
             EXPECT_TRUE(hasLine(out.out, "  " + std::string(option)) || out.out.find("\n  " + std::string(option)) !=
                                                                             std::string::npos)
                 << option;

@@ -19,6 +19,23 @@ TEST(SystemServicesTest, TheTextureKeyIsCompleteOnceAllFourPartsAreSet) {
     EXPECT_EQ(system.getTextureKeyParts()[1], (TextureKeyPart{2, 0x33333333u}));
 }
 
+TEST(SystemServicesTest, MessageBoxesAndURLsAreRecordedAndToldAsTheyHappen) {
+    SystemServices services;
+    std::vector<std::string> told;
+    services.setMessageBoxSink([&](const MessageBoxRecord& box) {
+        told.push_back(box.title + ": " + box.text);
+        // A sink that shows another box while told of one.
+        if (told.size() == 1) services.showMessageBox("again", "Inner");
+    });
+    services.setOpenURLSink([&](const std::string& url) { told.push_back(url); });
+    services.showMessageBox("Level Design Remain", "Alert");
+    EXPECT_TRUE(services.openURL("https://example.org/a"));
+    EXPECT_EQ(told, (std::vector<std::string>{"Alert: Level Design Remain", "Inner: again", "https://example.org/a"}));
+    EXPECT_EQ(services.getMessageBoxes(),
+              (std::vector<MessageBoxRecord>{{"Level Design Remain", "Alert"}, {"again", "Inner"}}));
+    EXPECT_EQ(services.getOpenedURLs(), std::vector<std::string>{"https://example.org/a"});
+}
+
 TEST(SystemServicesTest, TheEngineRandomNumberSpansMinusOneToOneAndRepeatsPerSeed) {
     const auto draw = [](SystemServices& system, int count) {
         std::vector<float> values(static_cast<std::size_t>(count));
