@@ -95,10 +95,7 @@ constexpr Colour4B kPraiseOutline{155, 76, 60, 255};
 constexpr int kPraiseOutlineWidth = 4;
 
 engine::ImageNode* addImage(engine::Node* parent, const std::string& frame, Vec2 at) {
-    engine::ImageNode* image = createFrameImage(frame);
-    image->setPosition(at);
-    parent->addChild(image);
-    return image;
+    return addFrameImage(parent, frame, at.x, at.y);
 }
 
 engine::Label* addTopLabel(engine::Node* parent, const std::string& text, float size, Vec2 at, Colour4B colour,

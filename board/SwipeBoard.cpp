@@ -126,9 +126,8 @@ void SwipeBoard::reportScreen() {
 }
 
 void SwipeBoard::addBackground() {
-    background = createFrameImage(engine::formatText("Theme_%d_Bg.png", SelectedTheme));
-    background->setPosition(engine::Engine::get().getWindowCentre());
-    addChild(background);
+    const engine::Vec2 centre = engine::Engine::get().getWindowCentre();
+    background = addFrameImage(this, engine::formatText("Theme_%d_Bg.png", SelectedTheme), centre.x, centre.y);
 }
 
 void SwipeBoard::addHud() {
@@ -250,9 +249,8 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
         engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, boxScale))));
     const engine::Vec2 centre = centreOf(block);
 
-    engine::ImageNode* overlay = createFrameImage(kOverlayFrame);
-    overlay->setPosition(centre);
-    block->addChild(overlay, kOverlayZ, OVERLAY_TAG);
+    engine::ImageNode* overlay = addFrameImage(block, kOverlayFrame, centre.x, centre.y, kOverlayZ);
+    overlay->setTag(OVERLAY_TAG);
     overlay->setVisible(false);
     overlays[row][column] = overlay;
 
@@ -267,16 +265,14 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
         footprints[row][column] = footprint;
     }
 
-    engine::ImageNode* road = createFrameImage(picture);
-    road->setPosition(centre);
+    engine::ImageNode* road = addFrameImage(block, picture, centre.x, centre.y);
     if (type == BLANK_BLOCK) {
-        block->addChild(road, 0);
+        // The object, not the box under it, is what the boards and the powers know as the picture.
         const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
-        engine::ImageNode* thing = createFrameImage(engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object));
-        thing->setPosition(centre);
-        block->addChild(thing, 0, ROAD_SPRITE_TAG);
+        addFrameImage(block, engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object), centre.x, centre.y)
+            ->setTag(ROAD_SPRITE_TAG);
     } else {
-        block->addChild(road, 0, ROAD_SPRITE_TAG);
+        road->setTag(ROAD_SPRITE_TAG);
     }
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
@@ -291,33 +287,28 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     if (startsGrey(type)) block->getChildByTag(ROAD_SPRITE_TAG)->setColour(kGreyRoad);
 
     if (profile.rotationSigns && isRotatableType(type)) {
-        engine::ImageNode* sign = createFrameImage("RotationSymbol.png");
-        sign->setPosition(centre + kRotationSignOffset);
-        block->addChild(sign, kRotationSignZ, ROTATION_SIGN_TAG);
+        const engine::Vec2 at = centre + kRotationSignOffset;
+        addFrameImage(block, "RotationSymbol.png", at.x, at.y, kRotationSignZ)->setTag(ROTATION_SIGN_TAG);
     }
     return block;
 }
 
 void SwipeBoard::addStartSign(Block* block) {
     startBlock = block;
-    startMarker = createFrameImage(startMarkerFrameOf(block->getBlockType()));
-    blockLayer->addChild(startMarker, kStartSignZ);
+    const engine::Vec2 at = block->getPosition();
+    startMarker = addFrameImage(blockLayer, startMarkerFrameOf(block->getBlockType()), at.x, at.y, kStartSignZ);
     startMarker->setScale(0.0f);
-    startMarker->setPosition(block->getPosition());
 }
 
 void SwipeBoard::addFinishSign(Block* block) {
     finishBlock = block;
-    finishMarker = createFrameImage(finishMarkerFrameOf(block->getBlockType()));
-    blockLayer->addChild(finishMarker, kFinishSignZ);
+    const engine::Vec2 at = block->getPosition();
+    finishMarker = addFrameImage(blockLayer, finishMarkerFrameOf(block->getBlockType()), at.x, at.y, kFinishSignZ);
     finishMarker->setScale(0.0f);
-    finishMarker->setPosition(block->getPosition());
 }
 
 void SwipeBoard::addCar(engine::Vec2 carStart, float popDelay) {
-    car = createFrameImage(kCarFrame);
-    blockLayer->addChild(car, kCarZ);
-    car->setPosition(carStart);
+    car = addFrameImage(blockLayer, kCarFrame, carStart.x, carStart.y, kCarZ);
     car->setScale(0.0f);
     car->runAction(popIn(popDelay, boxScale));
     if (startMarker != nullptr) startMarker->runAction(popIn(popDelay, boxScale));

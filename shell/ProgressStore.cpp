@@ -22,15 +22,10 @@ namespace {
 engine::SettingsStore& store() { return engine::Engine::get().settings(); }
 
 // The read-add-write operations saturate at the ends of the 32-bit range rather than overflow.
-// In memory only: the caller flushes, once for all the values that belong together.
-void addToIntUnflushed(const std::string& name, int amount) {
+void addToInt(const std::string& name, int amount) {
     const std::int64_t sum = std::int64_t{store().getInt(name)} + amount;
     store().setInt(name, static_cast<std::int32_t>(std::clamp<std::int64_t>(
                              sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
-}
-
-void addToInt(const std::string& name, int amount) {
-    addToIntUnflushed(name, amount);
     store().flush();
 }
 
@@ -130,8 +125,17 @@ int getPowerValue(int power) { return store().getInt(powerValueKey(power)); }
 void setCurrentLevel(int mode, int size, int level) {
     // The day's count and the unlock reach the file together: a stop between two flushes would
     // keep one without the other.
-    if (size >= kSmallestSize && size <= kLargestSize) addToIntUnflushed(kChallengeKeys[size - kSmallestSize], 1);
-    setInt(unlockedLevelKey(mode, size), level);
+    writeTogether([&] {
+        switch (size) {
+            case 3: addChallenge3x3(); break;
+            case 4: addChallenge4x4(); break;
+            case 5: addChallenge5x5(); break;
+            case 6: addChallenge6x6(); break;
+            case 7: addChallenge7x7(); break;
+            default: break;
+        }
+        setInt(unlockedLevelKey(mode, size), level);
+    });
 }
 
 int getCurrentLevel(int mode, int size) { return store().getInt(unlockedLevelKey(mode, size)); }
@@ -155,9 +159,10 @@ int getBestValue(int mode, int size, int level) {
 void setDiamondValue(int mode, int size, int level, int count) {
     // The level's count and the total reach the file together: a stop between two flushes would
     // lose the diamonds for good (the count is stored, so they are never credited again).
-    store().setInt(diamondValueKey(mode, size, level), count);
-    addToIntUnflushed(kTotalDiamondKey, count);
-    store().flush();
+    writeTogether([&] {
+        setInt(diamondValueKey(mode, size, level), count);
+        addTotalDiamond(count);
+    });
 }
 
 int getDiamondValue(int mode, int size, int level) {
