@@ -67,13 +67,11 @@ void LevelCompletePopup::addSlots() {
 }
 
 void LevelCompletePopup::addBadge() {
-    badge_ = createFrameImage("LevelCompleted_HighScore.png");
-    badge_->setPosition(143, 347);
-    content()->addChild(badge_);
+    badge_ = addFrameImage(content(), "LevelCompleted_HighScore.png", 143, 347);
     badge_->setScale(0.0f);
-    engine::Label* words =
-        engine::Label::withFont(MultiLanguage("New High Score"), kCountFont, 30, {badge_->getContentSize().width - 10, 80},
-                                engine::TextHAlignment::Centre, engine::TextVAlignment::Centre);
+    const engine::Size box{badge_->getContentSize().width - 10, 80};
+    engine::Label* words = engine::Label::withFont(MultiLanguage("New High Score"), kCountFont, 30, box,
+                                                   engine::TextHAlignment::Centre, engine::TextVAlignment::Centre);
     words->setPosition(75, 54);
     words->setOverflow(engine::LabelOverflow::Shrink);
     words->setTextColour({119, 51, 45, 255});

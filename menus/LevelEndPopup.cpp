@@ -27,13 +27,6 @@ constexpr const char* kCountBox = "LevelCompleted_MoveSp.png";
 constexpr const char* kHomeMusic = "main screen music.mp3";
 constexpr engine::Colour4B kWhite4{255, 255, 255, 255};
 
-engine::ImageNode* addFrame(engine::Node* parent, const char* frame, float x, float y, int z = 0) {
-    engine::ImageNode* image = createFrameImage(frame);
-    image->setPosition(x, y);
-    parent->addChild(image, z);
-    return image;
-}
-
 /// A title-font label of the panel, centred in a 300 x 100 box and shrunk to fit.
 engine::Label* addPanelLabel(engine::Node* parent, const std::string& text, engine::Vec2 at, engine::Colour4B colour,
                              engine::Colour4B outline, int outlineWidth) {
@@ -66,16 +59,16 @@ bool LevelEndPopup::buildPanel(const char* screenName, const char* titleKey) {
     demoClass::QELPromotion_HideMoreButton();
 
     entrance_ = PopupEntrance::build(this);
-    panel_ = addFrame(content(), "LevelCompleted_Popup.png", 311, 532);
+    panel_ = addFrameImage(content(), "LevelCompleted_Popup.png", 311, 532);
     addPanelLabel(content(), MultiLanguage(titleKey), {315, 794}, kWhite4, {180, 100, 61, 255}, 2);
     addPanelLabel(content(), MultiLanguage("Level") + engine::formatText(" %d", CurrentLevel), {310, 715},
                   {175, 245, 255, 255}, {141, 76, 65, 255}, 4);
-    diamondBack_ = addFrame(content(), "LevelCompleted_DoamondBack.png", 312, 608, 2);
+    diamondBack_ = addFrameImage(content(), "LevelCompleted_DoamondBack.png", 312, 608, 2);
     return true;
 }
 
 engine::Label* LevelEndPopup::addCountBox(float y, const char* key) {
-    engine::ImageNode* box = addFrame(content(), kCountBox, 314, y);
+    engine::ImageNode* box = addFrameImage(content(), kCountBox, 314, y);
     const engine::Size size = box->getContentSize();
     return addCountStyleLabel(box, countText(key, CurrentLevel), 30, {size.width - 20, 100},
                               {size.width / 2, size.height / 2});
@@ -94,7 +87,7 @@ engine::Label* LevelEndPopup::addCountStyleLabel(engine::Node* parent, const std
 }
 
 engine::ImageNode* LevelEndPopup::addButton(const char* frame, float x, float y) {
-    return addFrame(content(), frame, x, y);
+    return addFrameImage(content(), frame, x, y);
 }
 
 std::string LevelEndPopup::countText(const char* key, int count) {

@@ -46,13 +46,6 @@ constexpr float kContentRowStep = 185.0f;
 constexpr float kContentBase = 130.0f;
 constexpr engine::Vec2 kDiamondAt[3] = {{42, 36}, {85, 36}, {127, 36}};
 
-engine::ImageNode* addFrame(engine::Node* parent, const char* frame, engine::Vec2 at, int z = 0) {
-    engine::ImageNode* image = createFrameImage(frame);
-    image->setPosition(at);
-    parent->addChild(image, z);
-    return image;
-}
-
 /// The mode's progress over the five sizes; stored values are outside data, so the sum is kept
 /// within the score's range.
 int progressScore(int32_t mode) {
@@ -81,11 +74,11 @@ bool LevelSelection::init() {
 
     engine::Engine& engine = engine::Engine::get();
     const engine::Size window = engine.getWindowSize();
-    backdrop_ = addFrame(this, "SettingPopup_Bg.png", {window.width / 2, window.height / 2});
+    backdrop_ = addFrameImage(this, "SettingPopup_Bg.png", window.width / 2, window.height / 2);
     content_ = engine::Layer::create();
     addChild(content_, 10);
-    diamondPanel_ = addFrame(content_, "DiamondPanel.png", {320, 1065});
-    back_ = addFrame(content_, "SettingPopup_Back.png", {66.0f - static_cast<float>(IPAD_CHANGE), 1071});
+    diamondPanel_ = addFrameImage(content_, "DiamondPanel.png", 320, 1065);
+    back_ = addFrameImage(content_, "SettingPopup_Back.png", 66.0f - static_cast<float>(IPAD_CHANGE), 1071);
     title_ = CreateLabel(content_, MultiLanguage("Level Selection"), "ARLRDBD.ttf", 40, {332, 1080}, {288, 100},
                          kWhite4, 0, -1, engine::TextHAlignment::Centre, engine::TextVAlignment::Centre,
                          engine::LabelOverflow::Shrink);
@@ -138,7 +131,8 @@ void LevelSelection::addLevelButtons() {
 
         const int earned = getDiamondValue(LevelMode, GridWidth, i + 1);
         for (int k = 0; k < 3; ++k) {
-            engine::ImageNode* diamond = addFrame(button, "LevelSelectionDiamond.png", kDiamondAt[k]);
+            const engine::Vec2 at = kDiamondAt[k];
+            engine::ImageNode* diamond = addFrameImage(button, "LevelSelectionDiamond.png", at.x, at.y);
             diamond->setScale(k < earned ? 1.0f : 0.0f);
             diamonds_[static_cast<std::size_t>(3 * i + k)] = diamond;
         }
@@ -159,9 +153,10 @@ void LevelSelection::LevelSelectionLocal(engine::Widget* sender, engine::WidgetT
     DisableTouch();
     TapSound();
     CurrentLevel = sender->getTag() + 1;
-    backdrop_->runAction(engine::Sequence::create(engine::Delay::create(kLoadingDelay), engine::Callback::create([this] {
-                                                      if (loading_ != nullptr) loading_->StartLoading();
-                                                  })));
+    backdrop_->runAction(
+        engine::Sequence::create(engine::Delay::create(kLoadingDelay), engine::Callback::create([this] {
+                                     if (loading_ != nullptr) loading_->StartLoading();
+                                 })));
     runAction(engine::Sequence::create(engine::Delay::create(kOpeningDelay),
                                        engine::Callback::create([this] { openBoard(); })));
 }
@@ -187,16 +182,20 @@ bool LevelSelection::onTouchesBegan(const engine::Touch& touch) {
         DisableKeyBack();
         TapEffect(back_);
         runAction(engine::Sequence::create(engine::Delay::create(kBackImageDelay), engine::Callback::create([] {
-                                               engine::Engine::get().replaceScene(
-                                                   engine::FadingTransition::create(kFade, GridSelection::createScene()));
+                                               engine::Engine::get().replaceScene(engine::FadingTransition::create(
+                                                   kFade, GridSelection::createScene()));
                                            })));
     }
     return true;
 }
 
-void LevelSelection::onTouchesMoved(const engine::Touch& touch) { lastTouch_ = convertToNodeSpace(touch.getLocation()); }
+void LevelSelection::onTouchesMoved(const engine::Touch& touch) {
+    lastTouch_ = convertToNodeSpace(touch.getLocation());
+}
 
-void LevelSelection::onTouchesEnded(const engine::Touch& touch) { lastTouch_ = convertToNodeSpace(touch.getLocation()); }
+void LevelSelection::onTouchesEnded(const engine::Touch& touch) {
+    lastTouch_ = convertToNodeSpace(touch.getLocation());
+}
 
 void LevelSelection::onKeyReleased(engine::KeyCode key) {
     if (key != engine::KeyCode::Back || !takeExit()) return;
