@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <random>
 
 #include "engine/Actions.h"
@@ -16,6 +15,7 @@
 #include "engine/Platform.h"
 #include "engine/SettingsStore.h"
 #include "shell/GameGlobals.h"
+#include "shell/Saturate.h"
 
 namespace {
 
@@ -24,8 +24,7 @@ engine::SettingsStore& store() { return engine::Engine::get().settings(); }
 // The read-add-write operations saturate at the ends of the 32-bit range rather than overflow.
 void addToInt(const std::string& name, int amount) {
     const std::int64_t sum = std::int64_t{store().getInt(name)} + amount;
-    store().setInt(name, static_cast<std::int32_t>(std::clamp<std::int64_t>(
-                             sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())));
+    store().setInt(name, saturateToInt32(sum));
     store().flush();
 }
 
@@ -172,8 +171,7 @@ int getDiamondValue(int mode, int size, int level) {
 int getTotalHeart(int mode, int size) {
     std::int64_t sum = 0;
     for (int level = 1; level <= kHeartLevels; ++level) sum += getDiamondValue(mode, size, level);
-    return static_cast<int>(
-        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return saturateToInt32(sum);
 }
 
 void addTotalDiamond(int amount) { addToInt(kTotalDiamondKey, amount); }

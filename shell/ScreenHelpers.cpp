@@ -10,6 +10,8 @@
 #include "engine/ParticleSystem.h"
 #include "engine/TextureCache.h"
 #include "shell/GameGlobals.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/demoClass.h"
 
 namespace {
 
@@ -23,6 +25,12 @@ engine::Vec2 screenFactors() {
     if (window.width < window.height) return {window.width / 640.0f, window.height / 1136.0f};
     if (window.width > window.height) return {window.width / 1136.0f, window.height / 640.0f};
     return {window.width / 1136.0f, window.height / 1136.0f};
+}
+
+void announceScreen(const char* screenName) {
+    GoogleAnalytics::sendScreen(screenName);
+    demoClass::QELPromotion_ShowHomeScreenPopup(false);
+    demoClass::QELPromotion_HideMoreButton();
 }
 
 bool isTapped(const engine::Node* node, float worldX, float worldY, bool margin) {

@@ -19,6 +19,10 @@ class ParticleSystem;
 /// axis; both 1 once the design size is set.
 engine::Vec2 screenFactors();
 
+/// What a screen's set-up does first: reports `screenName` to analytics, then hides the host's
+/// cross-promotion popup and its more-button.
+void announceScreen(const char* screenName);
+
 /// Whether a world-space point lies in the node's bounding box (edges included), taken in its
 /// parent's space and grown by 20 units on every side with `margin`. A null node, a node whose own
 /// visible flag is off and a node without a parent are misses; ancestors' visibility is not asked.

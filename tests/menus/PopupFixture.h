@@ -34,6 +34,18 @@ protected:
         addCountingLayer();
     }
 
+    /// A new popup of the class added at z 100 to a plain layer of the test's own over the counting
+    /// layer, as the screens that open popups add them; null when its set-up fails.
+    template <class Popup>
+    Popup* open() {
+        engine::Layer* opener = engine::Layer::create();
+        scene->addChild(opener);
+        Popup* popup = Popup::create();
+        if (popup != nullptr) opener->addChild(popup, 100);
+        stepFrames(1);
+        return popup;
+    }
+
     /// Calls the bridge's native reward callback as the host does when a video has been watched.
     void rewardVideo() { ASSERT_TRUE(gameHost->callNative(JavaClassPath::Bridge, JavaNative::getReward)); }
 

@@ -277,6 +277,15 @@ TEST_F(ScreenHelpersTest, CreateSpritePrefersTheFileThenTheFrame) {
     EXPECT_EQ(engine().log().getEntries().size(), 1u);
 }
 
+TEST_F(ScreenHelpersTest, AnnouncingAScreenReportsItThenHidesBothPromotions) {
+    gameHost->clearCalls();
+    announceScreen("Marbelquist : Somewhere");
+    std::vector<std::string> names;
+    for (const host::JavaCall& call : gameHost->calls()) names.push_back(call.method.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore"}));
+    EXPECT_EQ(gameHost->calls().at(0).args.at(0), engine::JavaArg(std::string("Marbelquist : Somewhere")));
+}
+
 TEST_F(ScreenHelpersTest, AddFrameImagePlacesTheFrameAndStandsInAnEmptyImageForAMissingOne) {
     loadAtlases();
     engine::ImageNode* frame = addFrameImage(scene, "MS_Bg.png", 3, 4, 9);
