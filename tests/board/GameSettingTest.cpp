@@ -157,6 +157,11 @@ TEST_F(GameSettingTest, TheMoveThatReachesTheLimitFailsTargetAndRotationLevelsOn
             EXPECT_EQ(popups[0]->getParent(), hud->getParent());
             EXPECT_EQ(popups[0]->getLocalZOrder(), 10000);
             EXPECT_EQ(popups[0]->getTag(), 2373);
+            // Handed the count and the limit, which are equal here.
+            LevelFailedPopup* reference = LevelFailedPopup::create();
+            reference->setMoves(row.failsAtMove, row.failsAtMove);
+            EXPECT_EQ(popups[0]->getMovesLabel()->getString(), reference->getMovesLabel()->getString());
+            EXPECT_EQ(popups[0]->getTargetLabel()->getString(), reference->getTargetLabel()->getString());
         }
     }
 }
