@@ -1,5 +1,5 @@
-// One frame of a busy scene: 2,000 nodes, each running an endless sequence of moves, scales and
-// fades, stepped at 60 frames a second.
+// One frame of a busy scene: 500 to 32,000 nodes, each running an endless sequence of moves, scales
+// and fades, stepped at 60 frames a second. The per-node figure shows how the action pass grows.
 #include <benchmark/benchmark.h>
 
 #include "engine/Actions.h"
@@ -34,9 +34,19 @@ void BM_FrameOfAnimatedScene(benchmark::State& state) {
         eng.step(1.0f / 60.0f);
     }
     state.counters["nodes"] = count;
+    state.counters["per_node"] = benchmark::Counter(count, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
     Engine::reset();
 }
-BENCHMARK(BM_FrameOfAnimatedScene)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOfAnimatedScene)
+    ->Arg(500)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(16000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

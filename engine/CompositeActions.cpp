@@ -74,115 +74,142 @@ Sequence* Sequence::create(std::vector<TimedAction*> actions) {
     return autoreleased(new Sequence(std::move(actions)));
 }
 
-Sequence::Sequence(std::vector<TimedAction*> actions)
-    : CompositeAction(std::move(actions), 0.0), states_(children_.size(), State::Idle) {
+Sequence::Sequence(std::vector<TimedAction*> actions) : CompositeAction(std::move(actions), 0.0) {
     double end = 0.0;
-    ends_.reserve(children_.size());
-    for (const TimedAction* child : children_) {
-        end += child->getDuration();
-        ends_.push_back(end);
+    parts_.reserve(children_.size());
+    for (TimedAction* child : children_) {
+        const double length = child->getDuration();
+        end += length;
+        parts_.push_back({child, end - length, end, length, State::Idle});
     }
     setDuration(end);
 }
 
 void Sequence::startWithTarget(Node* target) {
     TimedAction::startWithTarget(target);
-    std::fill(states_.begin(), states_.end(), State::Idle);
+    for (Part& part : parts_) {
+        part.state = State::Idle;
+    }
     current_ = 0;
+    openChild_.action = nullptr;
 }
 
-double Sequence::localTime(size_t index, double elapsed) const {
-    const double length = children_[index]->getDuration();
-    if (length <= 0.0 || std::abs(elapsed - ends_[index]) <= kTimeTolerance) {
+inline double Sequence::localTime(const Part& part, bool first, double elapsed) {
+    if (part.length <= 0.0 || std::abs(elapsed - part.end) <= kTimeTolerance) {
         return 1.0;
     }
-    const double begin = ends_[index] - length;
     // A child reached on a frame starts there exactly, showing what the one before it left.
-    if (std::abs(elapsed - begin) <= kTimeTolerance) {
+    if (std::abs(elapsed - part.begin) <= kTimeTolerance) {
         return 0.0;
     }
-    const double local = (elapsed - begin) / length;
+    const double local = (elapsed - part.begin) / part.length;
     // Only the first child sees time before its start (an easing that dips below 0).
-    return index > 0 ? std::max(local, 0.0) : local;
+    return first ? local : std::max(local, 0.0);
 }
 
-void Sequence::finish(size_t index) {
-    TimedAction* child = children_[index];
-    switch (states_[index]) {
+void Sequence::finish(Part& part) {
+    switch (part.state) {
     case State::Idle:
-        child->startWithTarget(getTarget());
+        part.action->startWithTarget(getTarget());
         [[fallthrough]];
     case State::Open:
-        child->updateExact(1.0);
+        part.action->updateExact(1.0);
         [[fallthrough]];
     case State::Finished:
-        states_[index] = State::Stopped;
-        child->stop();
+        part.state = State::Stopped;
+        part.action->stop();
         break;
     case State::Stopped:
         break;
     }
 }
 
-void Sequence::rewind(size_t index) {
-    TimedAction* child = children_[index];
+void Sequence::rewind(Part& part) {
     // An instant child cannot be undone; it keeps its state so that it acts only once.
-    if (child->getDuration() <= 0.0 || states_[index] == State::Idle) {
+    if (part.length <= 0.0 || part.state == State::Idle) {
         return;
     }
-    const bool wasOpen = states_[index] == State::Open;
-    states_[index] = State::Idle;
-    child->updateExact(0.0);
+    const bool wasOpen = part.state == State::Open;
+    part.state = State::Idle;
+    part.action->updateExact(0.0);
     if (wasOpen) {
-        child->stop();
+        part.action->stop();
     }
 }
 
-void Sequence::open(size_t index, double local) {
-    TimedAction* child = children_[index];
-    if (states_[index] == State::Idle) {
-        states_[index] = State::Open;
-        child->startWithTarget(getTarget());
+void Sequence::open(Part& part, double local) {
+    if (part.state == State::Idle) {
+        part.state = State::Open;
+        part.action->startWithTarget(getTarget());
     }
-    if (child->getDuration() <= 0.0) {
-        if (states_[index] == State::Open) {
-            states_[index] = State::Finished;
-            child->updateExact(1.0);
+    if (part.length <= 0.0) {
+        if (part.state == State::Open) {
+            part.state = State::Finished;
+            part.action->updateExact(1.0);
         }
         return;
     }
     // A child passed and then come back to (time going backwards) resumes where it ended.
-    states_[index] = State::Open;
-    child->updateExact(local);
+    part.state = State::Open;
+    part.action->updateExact(local);
 }
 
 void Sequence::updateExact(double t) {
-    if (children_.empty()) {
+    const double elapsed = t * getDuration();
+    // The child that holds `elapsed` is the first whose end it has not reached, or the last. Most
+    // steps stay inside the current child, which is open and takes time.
+    if (openChild_.action != nullptr && (last_ || !hasReached(elapsed, openChild_.end)) &&
+        (first_ || hasReached(elapsed, previousEnd_))) {
+        openChild_.action->updateExact(localTime(openChild_, first_, elapsed));
         return;
     }
-    const double elapsed = t * getDuration();
-    size_t index = 0;
-    while (index + 1 < children_.size() && hasReached(elapsed, ends_[index])) {
+    if (parts_.empty()) {
+        return;
+    }
+    moveTo(elapsed);
+    Part& part = parts_[current_];
+    open(part, localTime(part, current_ == 0, elapsed));
+    watchCurrent();
+}
+
+void Sequence::watchCurrent() {
+    const Part& part = parts_[current_];
+    openChild_ = part;
+    if (part.state != State::Open || part.length <= 0.0) {
+        openChild_.action = nullptr;
+    }
+    first_ = current_ == 0;
+    last_ = current_ + 1 == parts_.size();
+    previousEnd_ = first_ ? 0.0 : parts_[current_ - 1].end;
+}
+
+void Sequence::moveTo(double elapsed) {
+    // Ends never decrease, so the search starts from the current child and rarely moves far.
+    size_t index = current_;
+    while (index + 1 < parts_.size() && hasReached(elapsed, parts_[index].end)) {
         ++index;
+    }
+    while (index > 0 && !hasReached(elapsed, parts_[index - 1].end)) {
+        --index;
     }
     if (index >= current_) {
         for (size_t i = current_; i < index; ++i) {
-            finish(i);
+            finish(parts_[i]);
         }
     } else {
         for (size_t i = current_; i > index; --i) {
-            rewind(i);
+            rewind(parts_[i]);
         }
     }
     current_ = index;
-    open(index, localTime(index, elapsed));
 }
 
 void Sequence::stop() {
-    for (size_t i = 0; i < children_.size(); ++i) {
-        if (states_[i] == State::Open || states_[i] == State::Finished) {
-            states_[i] = State::Stopped;
-            children_[i]->stop();
+    openChild_.action = nullptr;
+    for (Part& part : parts_) {
+        if (part.state == State::Open || part.state == State::Finished) {
+            part.state = State::Stopped;
+            part.action->stop();
         }
     }
 }
@@ -243,37 +270,50 @@ Repeat* Repeat::create(TimedAction* action, uint32_t times) {
 }
 
 Repeat::Repeat(TimedAction* action, uint64_t times, double duration)
-    : CompositeAction({action}, duration), times_(times) {}
+    : CompositeAction({action}, duration), inner_(action), length_(action->getDuration()), times_(times) {}
 
 void Repeat::startWithTarget(Node* target) {
     TimedAction::startWithTarget(target);
     completed_ = 0;
+    countIterations();
     childRunning_ = times_ > 0;
     if (childRunning_) {
-        children_[0]->startWithTarget(target);
+        inner_->startWithTarget(target);
     }
 }
 
-void Repeat::advanceTo(double elapsed, bool atEnd) {
+void Repeat::countIterations() {
+    passed_ = static_cast<double>(completed_) * length_;
+    // Short of the iteration's end by more than the division below can round.
+    safelyInside_ = static_cast<double>(completed_ + 1) * length_ * (1.0 - 1e-12);
+}
+
+inline void Repeat::advanceTo(double elapsed, bool atEnd) {
     if (completed_ >= times_) {
         return;  // the last iteration has had its final update; its stop comes with ours
     }
-    TimedAction* child = children_[0];
-    const double length = child->getDuration();
-    uint64_t reached = times_;
-    if (!atEnd && length > 0.0) {
-        const double n = std::floor((elapsed + kTimeTolerance) / length);
-        reached = n <= 0.0 ? 0 : (n >= static_cast<double>(times_) ? times_ : static_cast<uint64_t>(n));
-    }
-    while (completed_ < reached) {
-        child->updateExact(1.0);
-        if (++completed_ == times_) {
-            return;
+    TimedAction* child = inner_;
+    const double length = length_;
+    // Most steps stay inside the current iteration, which one comparison shows without dividing.
+    if (atEnd || length <= 0.0 || !(elapsed + kTimeTolerance < safelyInside_)) {
+        uint64_t reached = times_;
+        if (!atEnd && length > 0.0) {
+            const double n = std::floor((elapsed + kTimeTolerance) / length);
+            reached = n <= 0.0 ? 0 : (n >= static_cast<double>(times_) ? times_ : static_cast<uint64_t>(n));
         }
-        child->stop();
-        child->startWithTarget(getTarget());
+        if (completed_ < reached) {
+            while (completed_ < reached) {
+                child->updateExact(1.0);
+                if (++completed_ == times_) {
+                    return;
+                }
+                child->stop();
+                child->startWithTarget(getTarget());
+            }
+            countIterations();
+        }
     }
-    const double into = elapsed - static_cast<double>(completed_) * length;
+    const double into = elapsed - passed_;
     if (std::abs(into) <= kTimeTolerance) {
         child->updateExact(0.0);
     } else {
@@ -286,12 +326,12 @@ void Repeat::updateExact(double t) { advanceTo(t * getDuration(), t >= 1.0); }
 void Repeat::stop() {
     if (childRunning_) {
         childRunning_ = false;
-        children_[0]->stop();
+        inner_->stop();
     }
 }
 
 TimedAction* Repeat::clone() const {
-    TimedAction* copy = copyOf(children_[0]);
+    TimedAction* copy = copyOf(inner_);
     return autoreleased(new Repeat(copy, times_, getDuration()));
 }
 
@@ -316,7 +356,7 @@ void RepeatForever::step(float dt) {
 }
 
 TimedAction* RepeatForever::clone() const {
-    TimedAction* copy = copyOf(children_[0]);
+    TimedAction* copy = copyOf(inner_);
     return create(copy);
 }
 
@@ -331,21 +371,21 @@ Eased* Eased::createOut(float rate, TimedAction* action) {
 }
 
 Eased::Eased(Easing easing, double rate, TimedAction* action)
-    : CompositeAction({action}, durationOf(action)), easing_(easing), rate_(rate) {
+    : CompositeAction({action}, durationOf(action)), inner_(action), easing_(easing), rate_(rate) {
     MQ_ASSERT(rate > 0.0, "an ease-out rate must be positive");
 }
 
 void Eased::startWithTarget(Node* target) {
     TimedAction::startWithTarget(target);
-    children_[0]->startWithTarget(target);
+    inner_->startWithTarget(target);
 }
 
-void Eased::updateExact(double t) { children_[0]->updateExact(ease(easing_, t, rate_)); }
+void Eased::updateExact(double t) { inner_->updateExact(ease(easing_, t, rate_)); }
 
-void Eased::stop() { children_[0]->stop(); }
+void Eased::stop() { inner_->stop(); }
 
 TimedAction* Eased::clone() const {
-    TimedAction* copy = copyOf(children_[0]);
+    TimedAction* copy = copyOf(inner_);
     return autoreleased(new Eased(easing_, rate_, copy));
 }
 

@@ -62,15 +62,33 @@ protected:
 
 private:
     enum class State : uint8_t { Idle, Open, Finished, Stopped };
+    // What a step needs of one child, side by side: its length is read here, not from the child.
+    struct Part {
+        TimedAction* action;
+        double begin;   // seconds from the sequence's start
+        double end;     // seconds from the sequence's start
+        double length;  // the child's duration
+        State state;
+    };
 
-    void open(size_t index, double local);
-    void finish(size_t index);
-    void rewind(size_t index);
-    double localTime(size_t index, double elapsed) const;
+    /// Moves current_ to the child that holds `elapsed`, finishing or rewinding those between.
+    void moveTo(double elapsed);
+    void open(Part& part, double local);
+    void finish(Part& part);
+    void rewind(Part& part);
+    /// The child's progress at `elapsed`; only the first child sees time before its start.
+    static double localTime(const Part& part, bool first, double elapsed);
+    /// Copies the current child into openChild_ if it is open and takes time, else clears it.
+    void watchCurrent();
 
-    std::vector<double> ends_;  // end time of each child, seconds from the sequence's start
-    std::vector<State> states_;
+    std::vector<Part> parts_;
     size_t current_ = 0;
+    // The current child while it is open and takes time (else its action is null), and what a
+    // step needs to tell whether it stays inside that child: such a step reads nothing else.
+    Part openChild_{};
+    double previousEnd_ = 0.0;
+    bool first_ = true;
+    bool last_ = true;
 };
 
 /// Runs its children together, advancing them in the order given; lasts as long as the longest.
@@ -118,9 +136,18 @@ protected:
     /// Moves the child to `elapsed` seconds into the repetition.
     void advanceTo(double elapsed, bool atEnd);
 
+    TimedAction* inner_;  // the one child, also held in children_
+    double length_;       // the child's duration
     uint64_t times_;
     uint64_t completed_ = 0;
     bool childRunning_ = false;
+
+private:
+    /// Updates the times that follow from completed_.
+    void countIterations();
+
+    double passed_ = 0.0;        // completed_ iterations, in seconds
+    double safelyInside_ = 0.0;  // below this, elapsed time is still in the current iteration
 };
 
 /// Runs its child again and again until removed; never done, so its stop never runs.
@@ -158,6 +185,7 @@ protected:
     Eased(Easing easing, double rate, TimedAction* action);
 
 private:
+    TimedAction* inner_;  // the one child, also held in children_
     Easing easing_;
     double rate_;
 };

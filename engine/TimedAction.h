@@ -15,8 +15,8 @@ class TimedAction : public Ref {
 public:
     ~TimedAction() override = default;
 
-    /// Binds the action to its node and rewinds its clock. The node is not retained: the action
-    /// manager keeps it alive while its actions run.
+    /// Binds the action to its node and rewinds its clock. The node is not retained: its parent
+    /// keeps it while it runs, and the action manager until a step that made it leave returns.
     virtual void startWithTarget(Node* target);
     /// Advances by one frame step (seconds) and applies the resulting progress.
     virtual void step(float dt);

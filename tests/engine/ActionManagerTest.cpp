@@ -194,6 +194,144 @@ TEST_F(ActionManagerTest, ACallbackMayDropAnotherNodesActionsAndThatNode) {
     EXPECT_EQ(scene->getChildrenCount(), 2u);
 }
 
+TEST_F(ActionManagerTest, ANodeThatLeavesFromItsOwnStepLivesUntilTheStepReturns) {
+    // The pass holds no reference to the node it steps until the node exits or is cleaned up;
+    // each way out must still leave it alive for the rest of the step, its later children included.
+    struct Row {
+        const char* name;
+        void (*leave)(Node* node);
+    };
+    const Row rows[] = {
+        {"stops all, then removed", [](Node* n) { n->stopAllActions(); n->removeFromParent(); }},
+        {"removed without clean-up", [](Node* n) { n->removeFromParent(Cleanup::No); }},
+        {"its parent removed", [](Node* n) { n->getParent()->removeFromParent(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool destroyed = false;
+        bool aliveAfter = false;
+        Node* holder = addNode();
+        auto* node = new Watched(destroyed);
+        holder->addChild(node);
+        node->release();  // the holder keeps the only reference
+        frames(1);        // and the release pool lets go of the holder
+        node->runAction(Sequence::create(Callback::create([node, leave = row.leave] { leave(node); }),
+                                         Place::create({5, 5}),
+                                         Callback::create([&] { aliveAfter = !destroyed && node->getPosition() == Vec2(5, 5); })));
+        node->runAction(MoveBy::create(1.0f, {0, 100}));
+        frames(1);
+        EXPECT_TRUE(aliveAfter);
+        EXPECT_TRUE(destroyed);
+        frames(1);
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(ActionManagerTest, AnActionAndItsNodeFreedByAnotherNodesCallbackAreSkipped) {
+    struct Row {
+        const char* name;
+        bool victimFirst;  // the victim's actions come before the dropper's in the pass
+        bool stopFirst;    // the victim's action is stopped before the victim is removed
+    };
+    const Row rows[] = {
+        {"victim later", false, false},
+        {"victim later, stopped first", false, true},
+        {"victim earlier", true, false},
+        {"victim earlier, stopped first", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        bool destroyed = false;
+        auto* victim = new Watched(destroyed);
+        scene->addChild(victim);
+        victim->release();
+        Node* dropper = addNode();
+        Node* bystander = addNode();
+        frames(1);
+        TimedAction* move = MoveBy::create(1.0f, {10, 0});
+        auto drop = [victim, move, stopFirst = row.stopFirst] {
+            if (stopFirst) victim->stopAction(move);
+            victim->removeFromParent();
+        };
+        if (row.victimFirst) victim->runAction(move);
+        dropper->runAction(Sequence::create(Delay::create(0.05f), Callback::create(drop)));
+        if (!row.victimFirst) victim->runAction(move);
+        victim->runAction(RepeatForever::create(RotateBy::create(1.0f, 90)));
+        bystander->runAction(MoveBy::create(1.0f, {60, 0}));
+        frames(4);
+        EXPECT_TRUE(destroyed);
+        EXPECT_NEAR(bystander->getPosition().x, 4.0f, 1e-4);
+        scene->removeAllChildren();
+    }
+}
+
+// A sequence that records its own destruction.
+class WatchedSequence : public Sequence {
+public:
+    static WatchedSequence* create(bool& destroyed, std::vector<TimedAction*> actions) {
+        return autoreleased(new WatchedSequence(destroyed, std::move(actions)));
+    }
+    ~WatchedSequence() override { destroyed_ = true; }
+
+private:
+    WatchedSequence(bool& destroyed, std::vector<TimedAction*> actions)
+        : Sequence(std::move(actions)), destroyed_(destroyed) {}
+    bool& destroyed_;
+};
+
+TEST_F(ActionManagerTest, AnActionStoppedAndRunAgainFromItsOwnStepIsReleasedOnce) {
+    // Its manager's reference is given up only after the step returns, however often it went.
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "run again and kept" : "run again and stopped again");
+        bool destroyed = false;
+        int calls = 0;
+        Node* node = addNode();
+        WatchedSequence* self = nullptr;
+        self = WatchedSequence::create(destroyed, {Callback::create([&] {
+                                                       ++calls;
+                                                       node->stopAction(self);
+                                                       node->runAction(self);
+                                                       if (!keep) node->stopAction(self);
+                                                   }),
+                                                   MoveBy::create(1.0f, {60, 0})});
+        node->runAction(self);
+        frames(2);  // the release pool let go after the first
+        EXPECT_EQ(destroyed, !keep);
+        EXPECT_EQ(calls, 1);
+        EXPECT_EQ(node->getNumberOfRunningActions(), keep ? 1u : 0u);
+        node->stopAllActions();
+        EXPECT_TRUE(destroyed);
+    }
+}
+
+TEST_F(ActionManagerTest, ListsEmptiedAndFilledAgainKeepThePassOrderOnceTheListIsCompacted) {
+    // Emptied lists leave gaps that are closed in batches; the order must survive the closing.
+    for (const bool inPass : {false, true}) {
+        SCOPED_TRACE(inPass ? "emptied and filled during a pass" : "between frames");
+        std::vector<Node*> nodes;
+        for (int i = 0; i < 8; ++i) {
+            nodes.push_back(addNode());
+            nodes.back()->runAction(Delay::create(10));
+        }
+        std::vector<int> order;
+        auto logged = [&](int i) { return Callback::create([&order, i] { order.push_back(i); }); };
+        auto refill = [&] {
+            for (int i : {1, 3, 5, 6}) nodes[i]->stopAllActions();
+            for (int i : {6, 3, 1, 0, 2, 4, 7}) nodes[i]->runAction(logged(i));
+        };
+        if (inPass) {
+            addNode()->runAction(Callback::create(refill));
+            frames(1);
+        } else {
+            refill();
+        }
+        frames(1);
+        EXPECT_EQ(order, (std::vector<int>{0, 2, 4, 7, 6, 3, 1}));
+        scene->removeAllChildren();
+        frames(1);
+    }
+}
+
 TEST_F(ActionManagerTest, PausedActionsHoldAndStillCount) {
     Node* node = addNode();
     node->runAction(MoveBy::create(1.0f, {60, 0}));
