@@ -3,17 +3,22 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <cstdlib>
 #include <iostream>
 
+#include "app/InputPlayer.h"
 #include "app/RecordPrinter.h"
+#include "app/SceneDump.h"
 #include "app/RunPlatform.h"
 #include "app/StopSignals.h"
 #include "app/Transcript.h"
 #include "engine/Engine.h"
 #include "engine/JavaMethods.h"
 #include "engine/SettingsStore.h"
+#include "engine/TimeTolerance.h"
 #include "host/GameJavaHost.h"
 #include "shell/AppInit.h"
 
@@ -31,13 +36,25 @@ int runMainJob(const RunOptions& options) {
     // As the host does: the library's load hook, then launch once the surface exists.
     appInit(nullptr);
     engine.launchApplication();
-    transcript.flush();
+    openStartScreen(options.start);
+    InputPlayer input(options.input, engine, transcript);
+    std::vector<double> dumps = options.dumps;
+    std::sort(dumps.begin(), dumps.end());
+    std::size_t nextDump = 0;
+    // Between two frames: what is due at the end of the one, the input due before the next.
+    const auto betweenFrames = [&] {
+        for (; nextDump < dumps.size() && engine::hasReached(engine.getClock(), dumps[nextDump]); ++nextDump)
+            dumpScene(engine.getRunningScene(), transcript);
+        input.deliverDue();
+        transcript.flush();
+    };
+    betweenFrames();
     // At the frame rate the game asked for; the seconds are bounded, so the count fits.
     const double step = engine.getAnimationInterval();
     const auto frames = std::llround(options.seconds / step);
     for (long long i = 0; i < frames && stop.caught() == 0; ++i) {
         engine.step(static_cast<float>(step));
-        transcript.flush();
+        betweenFrames();
     }
     // The teardown may still log and flush; its lines keep the last frame's time.
     const double end = engine.getClock();

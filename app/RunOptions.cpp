@@ -2,6 +2,12 @@
 #include "app/RunOptions.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
 #include <vector>
 
 #include "app/Arguments.h"
@@ -15,7 +21,32 @@ struct OptionSpec {
     std::size_t values;
     /// Stores the values in the options; answers why they are refused, empty when they are fine.
     std::string (*read)(RunOptions& options, std::span<const std::string_view> values);
+    /// Whether a refusal shows the usage too.
+    bool usageOnProblem = true;
+    /// For an option whose count of words depends on its first: that count.
+    std::size_t (*countValues)(std::string_view first) = nullptr;
 };
+
+// The whole file, or standard input for "-"; none when it cannot be read.
+std::optional<std::string> readInputFile(std::string_view name, std::string& why) {
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (name != "-") {
+        file.open(std::string(name), std::ios::binary);
+        if (!file) {
+            why = std::strerror(errno);
+            return std::nullopt;
+        }
+        in = &file;
+    }
+    std::ostringstream text;
+    text << in->rdbuf();
+    if (in->bad()) {
+        why = "read error";
+        return std::nullopt;
+    }
+    return text.str();
+}
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
@@ -48,6 +79,24 @@ const std::vector<OptionSpec>& optionTable() {
              options.date = *date;
              return {};
          }},
+        {{"--input FILE", "play the input script in FILE (- for standard input): one event a line, see the README"}, 1,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             std::string why;
+             const auto text = readInputFile(values[0], why);
+             if (!text) return "--input: cannot read " + std::string(values[0]) + ": " + why;
+             InputScript script = parseInputScript(*text);
+             if (!script.problem.empty()) return std::string(values[0]) + ":" + script.problem;
+             options.input = std::move(script.events);
+             return {};
+         },
+         false},
+        {{"--dump T", "at the end of the frame at virtual time T, print the scene's tree (may repeat)"}, 1,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             const auto time = parseRunSeconds(values[0]);
+             if (!time) return "--dump takes a virtual time from 0 to 315576000, not " + quoted(values[0]);
+             options.dumps.push_back(*time);
+             return {};
+         }},
         {{"--show KINDS", "print only these kinds of line, a comma list such as scene,java,input"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              std::set<std::string, std::less<>> kinds;
@@ -67,6 +116,11 @@ const std::vector<OptionSpec>& optionTable() {
              options.shownKinds = std::move(kinds);
              return {};
          }},
+        {{"--start WHAT", "begin on home, modes, sizes MODE, levels MODE SIZE or board MODE SIZE LEVEL"}, 1,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             return parseStartScreen(values, options.start);
+         },
+         true, startWords},
         {{"-h, --help", "print this text and exit"}, 0, nullptr},
     };
     return table;
@@ -109,13 +163,20 @@ ParsedRunOptions parseRunOptions(std::span<const std::string_view> arguments) {
             parsed.problem = "unknown option or command " + quoted(name);
             return parsed;
         }
-        if (arguments.size() - i - 1 < spec->values) {
+        const std::size_t left = arguments.size() - i - 1;
+        std::size_t values = spec->values;
+        // Such an option judges a short list itself.
+        if (spec->countValues != nullptr && left > 0) values = std::min(left, spec->countValues(arguments[i + 1]));
+        if (left < values) {
             parsed.problem = std::string(name) + " needs " + std::string(spec->help.form.substr(name.size() + 1));
             return parsed;
         }
-        parsed.problem = spec->read(parsed.options, arguments.subspan(i + 1, spec->values));
-        if (!parsed.problem.empty()) return parsed;
-        i += 1 + spec->values;
+        parsed.problem = spec->read(parsed.options, arguments.subspan(i + 1, values));
+        if (!parsed.problem.empty()) {
+            parsed.showUsage = spec->usageOnProblem;
+            return parsed;
+        }
+        i += 1 + values;
     }
     return parsed;
 }

@@ -7,8 +7,11 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Commands.h"
+#include "app/InputScript.h"
+#include "app/StartScreen.h"
 #include "engine/Platform.h"
 
 /// What the main job's command line asks for.
@@ -24,6 +27,12 @@ struct RunOptions {
     std::optional<engine::LocalTime> date;
     /// The only kinds of transcript line printed; every kind when none is given.
     std::optional<std::set<std::string, std::less<>>> shownKinds;
+    /// The input script's events, read and checked whole before the run.
+    std::vector<InputEvent> input;
+    /// The screen the run begins on.
+    StartScreen start;
+    /// Virtual times at the end of whose frames the running scene's tree is printed.
+    std::vector<double> dumps;
 };
 
 /// The outcome of reading the main job's command line.
@@ -31,6 +40,8 @@ struct ParsedRunOptions {
     RunOptions options;
     /// Why the command line is refused; empty when it is fine.
     std::string problem;
+    /// Whether the usage follows the problem (not for a bad line in an input script).
+    bool showUsage = true;
     /// -h or --help was given: print the usage and run nothing.
     bool help = false;
 };

@@ -1,5 +1,6 @@
 // The runner: boots the headless engine in virtual time and prints a transcript, or runs one of
 // its subcommands.
+#include <iostream>
 #include <string_view>
 #include <vector>
 
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     }
     const ParsedRunOptions parsed = parseRunOptions(args);
     if (parsed.help) return printUsage();
-    if (!parsed.problem.empty()) return usageError(parsed.problem);
+    if (!parsed.problem.empty()) {
+        if (parsed.showUsage) return usageError(parsed.problem);
+        std::cerr << "marbelquist: " << parsed.problem << '\n';
+        return 2;
+    }
     return runMainJob(parsed.options);
 }

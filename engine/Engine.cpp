@@ -144,6 +144,13 @@ Vec2 Engine::convertSurfaceToWindow(Vec2 surfacePoint) const {
             (surfaceSize_.height - surfacePoint.y) * window.height / surfaceSize_.height};
 }
 
+Vec2 Engine::convertWindowToSurface(Vec2 windowPoint) const {
+    const Size window = getWindowSize();
+    if (window.width <= 0 || window.height <= 0) return windowPoint;
+    return {windowPoint.x * surfaceSize_.width / window.width,
+            surfaceSize_.height - windowPoint.y * surfaceSize_.height / window.height};
+}
+
 void Engine::injectViewTouch(TouchPhase phase, Vec2 surfacePoint, int id) {
     dispatcher_->dispatchTouch(phase, convertSurfaceToWindow(surfacePoint), id);
 }

@@ -58,6 +58,8 @@ public:
     Vec2 getWindowCentre() const;
     /// A surface point in pixels (y down) in window coordinates (y up).
     Vec2 convertSurfaceToWindow(Vec2 surfacePoint) const;
+    /// A window point (y up) as a surface point in pixels (y down): what a host's view reports for it.
+    Vec2 convertWindowToSurface(Vec2 windowPoint) const;
 
     /// The view onto the surface; null until the game gives one.
     GLView* getGLView() const { return glView_.get(); }

@@ -39,6 +39,10 @@ public:
     virtual bool init() { return true; }
     /// The readable class name of this object, for transcripts and messages.
     std::string getClassName() const;
+    /// What a scene dump shows of this node's own state besides the engine's properties: text of the
+    /// form " key=value ..." (each pair after a blank), empty for a plain node. A game class adds
+    /// what a reader of the dump needs to tell its nodes apart.
+    virtual std::string getDumpFields() const { return {}; }
 
     // Transform ---------------------------------------------------------------------------------
     /// Position of the anchor point in the parent's space.

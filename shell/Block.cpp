@@ -85,3 +85,7 @@ void Block::PrintAllInfo() const {
     engine::Engine::get().log().writef("Tag= %d Name:: %s Type::%s", getTag(), frameName.c_str(),
                                        getNameFromType().c_str());
 }
+
+std::string Block::getDumpFields() const {
+    return " type=" + std::to_string(blockType) + " movable=" + (isMoveAble() ? "1" : "0");
+}

@@ -30,6 +30,8 @@ public:
     void setBlockType(int32_t type);
     int32_t getBlockType() const { return blockType; }
     bool isMoveAble() const { return movable != 0; }
+    /// " type=CODE movable=0|1" for a scene dump.
+    std::string getDumpFields() const override;
 
     /// Each closes one gate and records it as the current gate.
     void CloseLetfGate();

@@ -9,16 +9,10 @@
 
 namespace {
 
+using apptest::lines;
 using apptest::Output;
 
 Output runGenerate(const std::string& arguments) { return apptest::runCommand("generate", arguments); }
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 bool isLevelLine(const std::string& line) {
     for (const char* start : {"GridFixPaths.push_back(", "SourceDestinationTypes.push_back(", "DiamondIndexs.push_back("})

@@ -38,6 +38,26 @@ inline std::string slurp(const std::string& path) {
     return text.str();
 }
 
+/// Whether `text` holds `line` as a whole line.
+inline bool hasLine(const std::string& text, const std::string& line) {
+    return text.starts_with(line + "\n") || text.find("\n" + line + "\n") != std::string::npos;
+}
+
+/// How often `part` occurs in `text`.
+inline std::size_t count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
+    return n;
+}
+
+/// The lines of `text`.
+inline std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) out.push_back(line);
+    return out;
+}
+
 /// A store folder for runs that name none, so that no test reads or moves the user's store.
 inline const mqtest::TemporaryFolder& defaultStore() {
     static const mqtest::TemporaryFolder folder;

@@ -14,6 +14,8 @@
 
 namespace {
 
+using apptest::count;
+using apptest::hasLine;
 using apptest::Output;
 using apptest::run;
 
@@ -30,16 +32,6 @@ bool isTranscriptLine(const std::string& line) {
     const std::size_t kind = i;
     while (i < line.size() && std::islower(static_cast<unsigned char>(line[i]))) ++i;
     return i > kind && (i == line.size() || line[i] == ' ');
-}
-
-bool hasLine(const std::string& text, const std::string& line) {
-    return text.starts_with(line + "\n") || text.find("\n" + line + "\n") != std::string::npos;
-}
-
-std::size_t count(const std::string& text, const std::string& part) {
-    std::size_t n = 0;
-    for (std::size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
-    return n;
 }
 
 void expectWholeTranscriptLines(const std::string& text) {

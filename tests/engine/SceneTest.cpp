@@ -74,6 +74,10 @@ TEST_F(SceneTest, WindowIsTheSurfaceUntilTheDesignSizeIsSet) {
     // Exact fit: each axis on its own, y flipped.
     EXPECT_EQ(engine().convertSurfaceToWindow({540, 0}), Vec2(320, 1136));
     EXPECT_EQ(engine().convertSurfaceToWindow({1080, 1920}), Vec2(640, 0));
+    // And back, as a host's view would report a point of the window.
+    EXPECT_EQ(engine().convertWindowToSurface({320, 1136}), Vec2(540, 0));
+    EXPECT_EQ(engine().convertWindowToSurface({640, 0}), Vec2(1080, 1920));
+    EXPECT_EQ(engine().convertSurfaceToWindow(engine().convertWindowToSurface({160, 284})), Vec2(160, 284));
 }
 
 TEST_F(SceneTest, AReplaceTakesEffectAtTheEndOfTheNextFrame) {

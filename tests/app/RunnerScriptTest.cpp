@@ -1,0 +1,218 @@
+// The runner as the player's stand-in: input scripts, scene dumps and the screen a run starts on.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/app/RunnerProcess.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+using apptest::count;
+using apptest::hasLine;
+using apptest::lines;
+using apptest::Output;
+using apptest::run;
+
+// A run on a fresh store with an input script written to a file of its own.
+class RunnerScriptTest : public ::testing::Test {
+protected:
+    Output runWith(const std::string& options, const std::string& script = "") {
+        std::string arguments = "--store " + store.path.string() + " " + options;
+        if (!script.empty()) {
+            const auto file = folder.path / ("script-" + std::to_string(scripts++));
+            std::ofstream(file) << script;
+            arguments += " --input " + file.string();
+        }
+        return run(arguments);
+    }
+    /// The `node` lines of one dump, keyed by nothing: in order.
+    static std::vector<std::string> nodeLines(const std::string& transcript) {
+        std::vector<std::string> out;
+        for (const std::string& line : lines(transcript))
+            if (line.find(" node ") != std::string::npos) out.push_back(line);
+        return out;
+    }
+    static std::string field(const std::string& line, const std::string& key) {
+        const std::size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos) return {};
+        const std::size_t from = at + key.size() + 2;
+        return line.substr(from, line.find(' ', from) - from);
+    }
+
+    mqtest::TemporaryFolder store;
+    mqtest::TemporaryFolder folder;
+    int scripts = 0;
+};
+
+TEST_F(RunnerScriptTest, EveryBadScriptLineIsRefusedWithItsNumberBeforeAnythingRuns) {
+    struct Row {
+        const char* script;
+        const char* problem;  // after "FILE:"
+    };
+    const Row rows[] = {
+        {"1 tap 10 10\n1 wave 3 4\n", "2: unknown event \"wave\" (tap, down, move, up, drag, back, background or foreground)"},
+        {"1 tap 10\n", "1: tap takes 2 numbers, not 1"},
+        {"1 tap 10 20 30\n", "1: tap takes 2 numbers, not 3"},
+        {"1 back 3\n", "1: back takes 0 numbers, not 1"},
+        {"1 drag 1 2 3\n", "1: drag takes 4 or 5 numbers, not 3"},
+        {"1 tap ten 20\n", "1: \"ten\" is not a number"},
+        {"1 tap nan 20\n", "1: \"nan\" is not a number"},
+        {"# start\n\n2 tap 1 1\n1.5 tap 1 1\n", "4: the time 1.5 comes before 2.0, where the line before ends"},
+        {"1 drag 0 0 10 10 1\n1.5 up 10 10\n", "2: the time 1.5 comes before 2.0, where the line before ends"},
+        {"1 drag 0 0 10 10 -1\n", "1: a drag takes 0 to 3600 seconds, not -1.0"},
+        {"-1 back\n", "1: the time \"-1\" is not a number of seconds from 0 to 315576000"},
+        {"soon back\n", "1: the time \"soon\" is not a number of seconds from 0 to 315576000"},
+        {"3\n", "1: a time and no event"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.script);
+        const Output out = runWith("--seconds 1", row.script);
+        EXPECT_EQ(out.status, 2);
+        EXPECT_EQ(out.out, "");
+        const std::string file = (folder.path / ("script-" + std::to_string(scripts - 1))).string();
+        EXPECT_EQ(out.err, "marbelquist: " + file + ":" + row.problem + "\n");
+        EXPECT_FALSE(std::filesystem::exists(store.path / "settings.plist")) << "it ran";
+    }
+    const Output missing = run("--input /no/such/script");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "marbelquist: --input: cannot read /no/such/script: No such file or directory\n");
+}
+
+TEST_F(RunnerScriptTest, AnInputLandsAtTheFirstFrameAtOrAfterItsTimeAndReachesTheScreen) {
+    // The level chooser's back image leads to the size chooser.
+    const Output out = runWith("--seed 1 --seconds 2 --start levels 5554 3 --show input,scene",
+                               "0.5 down 300 300 # a comment\n0.51 up 300 300\n1 tap 66 1071\n");
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_TRUE(out.out.starts_with("0.017 scene LevelSelection\n"
+                                    "0.500 input down 300.0 300.0\n"
+                                    "0.517 input up 300.0 300.0\n"
+                                    "1.000 input tap 66.0 1071.0\n"))
+        << out.out;
+    // Only the tap on the back image leaves.
+    EXPECT_EQ(count(out.out, " scene "), 2u);
+    EXPECT_TRUE(out.out.ends_with(" to GridSelection\n")) << out.out;
+}
+
+TEST_F(RunnerScriptTest, ADragScrollsTheLevelListByItsLengthAndTheScriptGoesOnAfterIt) {
+    const Output out = runWith("--seed 1 --seconds 1 --start levels 5554 3 --show input,node --dump 0.1 --dump 0.6",
+                               "0.2 drag 320 500 320 700 0.2\n0.4 back\n");
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_TRUE(hasLine(out.out, "0.200 input drag 320.0 500.0 320.0 700.0 0.2"));
+    EXPECT_TRUE(hasLine(out.out, "0.400 input back"));
+    // The list's inner container, the scroll view's child, follows the finger up by 200.
+    std::vector<std::string> containers;
+    const auto all = nodeLines(out.out);
+    for (std::size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i].find(" engine::ScrollView ") != std::string::npos) containers.push_back(field(all[i + 1], "y"));
+    ASSERT_EQ(containers.size(), 2u);
+    EXPECT_EQ(std::stof(containers[1]) - std::stof(containers[0]), 200.0f);
+}
+
+TEST_F(RunnerScriptTest, ADumpListsEveryNodeAndFindsEachBlockByTagAtItsCell) {
+    const Output out = runWith("--seed 3 --seconds 1 --start board 5554 3 1 --dump 1 --dump 0");
+    ASSERT_EQ(out.status, 0) << out.err;
+    // At 0 no scene runs yet; the board's first frame is at 0.017.
+    EXPECT_TRUE(hasLine(out.out, "0.000 node none"));
+    const std::regex shape(R"(1\.000 node \d+ \S+ tag=-?\d+ x=-?\d+\.\d\d y=-?\d+\.\d\d sx=\S+ sy=\S+ rot=\S+ )"
+                           R"(vis=[01] z=-?\d+ gz=\S+ op=\d+ actions=\d+( img="[^"]*")?( text="[^"]*")?.*)");
+    std::map<int, std::pair<float, float>> cells;
+    for (const std::string& line : nodeLines(out.out)) {
+        if (line.starts_with("0.000")) continue;
+        EXPECT_TRUE(std::regex_match(line, shape)) << line;
+        if (line.find(" Block ") == std::string::npos) continue;
+        EXPECT_NE(field(line, "type"), "") << line;
+        cells[std::stoi(field(line, "tag"))] = {std::stof(field(line, "x")), std::stof(field(line, "y"))};
+    }
+    EXPECT_TRUE(nodeLines(out.out)[1].starts_with("1.000 node 0 engine::Scene tag=-1 "));
+    EXPECT_TRUE(nodeLines(out.out)[2].starts_with("1.000 node 1 SwipeStarMode tag=-1 "));
+    // Cell k of a 3 x 3 board holds the block tagged 2373 + k: rows from the top, columns from the left.
+    ASSERT_EQ(cells.size(), 9u);
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(k);
+        const auto [x, y] = cells.at(2373 + k);
+        EXPECT_EQ(x, cells.at(2373 + k % 3).first);
+        EXPECT_EQ(y, cells.at(2373 + 3 * (k / 3)).second);
+        if (k % 3 > 0) {
+            EXPECT_GT(x, cells.at(2373 + k - 1).first);
+        }
+        if (k >= 3) {
+            EXPECT_LT(y, cells.at(2373 + k - 3).second);
+        }
+    }
+}
+
+TEST_F(RunnerScriptTest, TheSeedChoosesTheShuffle) {
+    const auto blocks = [&](const std::string& seed) {
+        const mqtest::TemporaryFolder fresh;
+        const Output out = run("--store " + fresh.path.string() + " --seed " + seed +
+                               " --seconds 1 --start board 5554 3 1 --dump 1 --show node");
+        std::string types;
+        for (const std::string& line : nodeLines(out.out))
+            if (line.find(" Block ") != std::string::npos) types += field(line, "tag") + ":" + field(line, "type") + " ";
+        return types;
+    };
+    const std::string first = blocks("21");
+    EXPECT_EQ(blocks("21"), first);
+    EXPECT_NE(blocks("22"), first);
+}
+
+TEST_F(RunnerScriptTest, AStartScreenIsTheFirstSceneOpenedWithItsGlobalsAndMusic) {
+    struct Row {
+        const char* start;
+        const char* scene;
+    };
+    const Row rows[] = {
+        {"home", "0.017 scene MainScreen"},
+        {"modes", "0.017 scene ModeSelection"},
+        {"sizes 5555", "0.017 scene GridSelection"},
+        {"levels 5556 5", "0.017 scene LevelSelection"},
+        {"board 5555 4 2", "0.017 scene SwipeClassicMode"},
+        {"board 5553 3 1", "0.017 scene RotationMode"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.start);
+        const Output out = runWith(std::string("--seed 1 --seconds 0.5 --show scene --start ") + row.start);
+        EXPECT_EQ(out.status, 0) << out.err;
+        EXPECT_EQ(out.out, std::string(row.scene) + "\n");
+    }
+    // A board's set-up starts the play-area music; the level chooser's size and the board's level
+    // are the ones asked for.
+    const Output board = runWith("--seed 1 --seconds 0.5 --start board 5555 4 2 --dump 0.5 --show music,node");
+    EXPECT_TRUE(hasLine(board.out, "0.000 music play \"play area music.mp3\" loop")) << board.out;
+    EXPECT_EQ(count(board.out, " Block "), 16u);
+    const Output levels = runWith("--seed 1 --seconds 0.5 --start levels 5556 5 --dump 0.5 --show node");
+    EXPECT_EQ(count(levels.out, " engine::Button "), 80u);
+}
+
+TEST_F(RunnerScriptTest, ABadStartIsRefusedWithUsage) {
+    struct Row {
+        const char* start;
+        const char* problem;
+    };
+    const Row rows[] = {
+        {"", "--start needs WHAT"},
+        {"splash", "--start takes home, modes, sizes MODE, levels MODE SIZE or board MODE SIZE LEVEL, not \"splash\""},
+        {"sizes", "--start sizes needs MODE"},
+        {"sizes 5549", "--start sizes: MODE is 5550 to 5556, not \"5549\""},
+        {"levels 5554 8", "--start levels: SIZE is 3 to 7, not \"8\""},
+        {"board 5554 3", "--start board needs MODE SIZE LEVEL"},
+        {"board 5554 3 0", "--start board: LEVEL is 1 to 75, not \"0\""},
+        {"board 5554 5 81", "--start board: LEVEL is 1 to 80, not \"81\""},
+        {"board 5554 4 x", "--start board: LEVEL is 1 to 100, not \"x\""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.start);
+        const Output out = run(std::string("--start ") + row.start);
+        EXPECT_EQ(out.status, 2);
+        EXPECT_EQ(out.out, "");
+        EXPECT_TRUE(out.err.starts_with("marbelquist: " + std::string(row.problem) + "\nusage: ")) << out.err;
+    }
+}
+
+}  // namespace
