@@ -12,6 +12,7 @@
 #include "app/InputPlayer.h"
 #include "app/RecordPrinter.h"
 #include "app/SceneDump.h"
+#include "app/ScreenPicture.h"
 #include "app/RunPlatform.h"
 #include "app/StopSignals.h"
 #include "app/Transcript.h"
@@ -41,10 +42,22 @@ int runMainJob(const RunOptions& options) {
     std::vector<double> dumps = options.dumps;
     std::sort(dumps.begin(), dumps.end());
     std::size_t nextDump = 0;
+    std::vector<RunOptions::Picture> pictures = options.pictures;
+    std::stable_sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::size_t nextPicture = 0;
+    ScreenPicture painter([&](const std::string& line) { transcript.line("picture", line); });
+    std::string pictureFailure;
     // Between two frames: what is due at the end of the one, the input due before the next.
     const auto betweenFrames = [&] {
         for (; nextDump < dumps.size() && engine::hasReached(engine.getClock(), dumps[nextDump]); ++nextDump)
             dumpScene(engine.getRunningScene(), transcript);
+        for (; nextPicture < pictures.size() && engine::hasReached(engine.getClock(), pictures[nextPicture].time);
+             ++nextPicture) {
+            const std::string& file = pictures[nextPicture].file;
+            const std::string why = writePngFile(file, painter.render(engine));
+            transcript.line("picture", why.empty() ? file : file + " not written: " + why);
+            if (!why.empty() && pictureFailure.empty()) pictureFailure = file + ": " + why;
+        }
         input.deliverDue();
         transcript.flush();
     };
@@ -65,6 +78,10 @@ int runMainJob(const RunOptions& options) {
     if (stop.caught() != 0) stop.raiseAgain();
     if (!transcript.ok()) {
         std::cerr << "marbelquist: cannot write the transcript: " << transcript.failure() << '\n';
+        return 1;
+    }
+    if (!pictureFailure.empty()) {
+        std::cerr << "marbelquist: cannot write the picture " << pictureFailure << '\n';
         return 1;
     }
     if (records.lastFlushFailed()) {

@@ -97,6 +97,14 @@ const std::vector<OptionSpec>& optionTable() {
              options.dumps.push_back(*time);
              return {};
          }},
+        {{"--picture T FILE.png", "at the end of the frame at virtual time T, write a PNG of the screen (may repeat)"}, 2,
+         [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
+             const auto time = parseRunSeconds(values[0]);
+             if (!time) return "--picture takes a virtual time from 0 to 315576000, not " + quoted(values[0]);
+             if (values[1].empty()) return "--picture takes a file name, not an empty text";
+             options.pictures.push_back({*time, std::string(values[1])});
+             return {};
+         }},
         {{"--show KINDS", "print only these kinds of line, a comma list such as scene,java,input"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              std::set<std::string, std::less<>> kinds;

@@ -33,6 +33,12 @@ struct RunOptions {
     StartScreen start;
     /// Virtual times at the end of whose frames the running scene's tree is printed.
     std::vector<double> dumps;
+    /// A screen picture to write at the end of the frame at a virtual time.
+    struct Picture {
+        double time = 0;
+        std::string file;
+    };
+    std::vector<Picture> pictures;
 };
 
 /// The outcome of reading the main job's command line.

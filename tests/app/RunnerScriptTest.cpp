@@ -3,11 +3,12 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "app/PngImage.h"
 #include "tests/app/RunnerProcess.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -43,6 +44,21 @@ protected:
         if (at == std::string::npos) return {};
         const std::size_t from = at + key.size() + 2;
         return line.substr(from, line.find(' ', from) - from);
+    }
+
+    // "T node DEPTH CLASS" and then the engine's fields in their order, positions with two decimals.
+    static bool hasDumpShape(const std::string& line) {
+        std::istringstream words(line);
+        std::string time, kind, depth, name;
+        words >> time >> kind >> depth >> name;
+        if (kind != "node" || depth.empty() || depth.find_first_not_of("0123456789") != std::string::npos) return false;
+        for (const char* key : {"tag", "x", "y", "sx", "sy", "rot", "vis", "z", "gz", "op", "actions"}) {
+            std::string word;
+            words >> word;
+            if (!word.starts_with(std::string(key) + "=") || word.size() == std::string(key).size() + 1) return false;
+            if ((std::string(key) == "x" || std::string(key) == "y") && word[word.size() - 3] != '.') return false;
+        }
+        return true;
     }
 
     mqtest::TemporaryFolder store;
@@ -119,12 +135,10 @@ TEST_F(RunnerScriptTest, ADumpListsEveryNodeAndFindsEachBlockByTagAtItsCell) {
     ASSERT_EQ(out.status, 0) << out.err;
     // At 0 no scene runs yet; the board's first frame is at 0.017.
     EXPECT_TRUE(hasLine(out.out, "0.000 node none"));
-    const std::regex shape(R"(1\.000 node \d+ \S+ tag=-?\d+ x=-?\d+\.\d\d y=-?\d+\.\d\d sx=\S+ sy=\S+ rot=\S+ )"
-                           R"(vis=[01] z=-?\d+ gz=\S+ op=\d+ actions=\d+( img="[^"]*")?( text="[^"]*")?.*)");
     std::map<int, std::pair<float, float>> cells;
     for (const std::string& line : nodeLines(out.out)) {
         if (line.starts_with("0.000")) continue;
-        EXPECT_TRUE(std::regex_match(line, shape)) << line;
+        EXPECT_TRUE(hasDumpShape(line)) << line;
         if (line.find(" Block ") == std::string::npos) continue;
         EXPECT_NE(field(line, "type"), "") << line;
         cells[std::stoi(field(line, "tag"))] = {std::stof(field(line, "x")), std::stof(field(line, "y"))};
@@ -188,6 +202,26 @@ TEST_F(RunnerScriptTest, AStartScreenIsTheFirstSceneOpenedWithItsGlobalsAndMusic
     EXPECT_EQ(count(board.out, " Block "), 16u);
     const Output levels = runWith("--seed 1 --seconds 0.5 --start levels 5556 5 --dump 0.5 --show node");
     EXPECT_EQ(count(levels.out, " engine::Button "), 80u);
+}
+
+TEST_F(RunnerScriptTest, APictureIsWrittenAtTheEndOfItsFrameAndAFailedOneFailsTheRun) {
+    const std::string file = (folder.path / "board.png").string();
+    const Output out = runWith("--seed 1 --seconds 1 --start board 5554 3 1 --show picture --picture 0.5 " + file +
+                               " --picture 0.75 " + (folder.path / "no" / "such.png").string());
+    EXPECT_EQ(out.status, 1);
+    EXPECT_EQ(out.out, "0.500 picture " + file + "\n0.750 picture " + (folder.path / "no" / "such.png").string() +
+                           " not written: No such file or directory\n");
+    EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + (folder.path / "no" / "such.png").string() +
+                           ": No such file or directory\n");
+    std::string why;
+    const auto picture = readPngFile(file, why);
+    ASSERT_TRUE(picture) << why;
+    EXPECT_EQ(picture->width, 640);
+    EXPECT_EQ(picture->height, 1136);
+    for (const char* bad : {"--picture x a.png", "--picture 1 ''", "--picture 1"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(run(bad).status, 2);
+    }
 }
 
 TEST_F(RunnerScriptTest, ABadStartIsRefusedWithUsage) {

@@ -1,0 +1,46 @@
+// PNG reading and writing through libpng's simplified interface.
+#include "app/PngImage.h"
+
+#include <png.h>
+
+#include <cstring>
+
+std::optional<RgbaImage> readPngFile(const std::string& path, std::string& why) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    if (png_image_begin_read_from_file(&png, path.c_str()) == 0) {
+        why = png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    png.format = PNG_FORMAT_RGBA;
+    // A bound on what a picture's texture may cost: atlases are a few megapixels.
+    if (png.width == 0 || png.height == 0 || png.width > 16384 || png.height > 16384) {
+        why = "image of " + std::to_string(png.width) + " x " + std::to_string(png.height) + " pixels";
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    RgbaImage image(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr) == 0) {
+        why = png.message;
+        png_image_free(&png);
+        return std::nullopt;
+    }
+    return image;
+}
+
+std::string writePngFile(const std::string& path, const RgbaImage& image) {
+    png_image png;
+    std::memset(&png, 0, sizeof png);
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) {
+        std::string why = png.message;
+        png_image_free(&png);
+        return why.empty() ? "cannot write" : why;
+    }
+    return {};
+}
