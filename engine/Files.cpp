@@ -57,7 +57,9 @@ bool writeAll(int fd, const std::string& contents) {
 
 FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
     FileRead result;
-    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK a FIFO with no writer would hang the open; the flag is harmless on a
+    // regular file, and anything else is refused below.
+    FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (!file.valid()) {
         // A folder in the path that is a file also means there is no such file.
         result.status = errno == ENOENT || errno == ENOTDIR ? FileRead::Status::Missing : FileRead::Status::Failed;
@@ -99,7 +101,24 @@ FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-std::string temporaryPrefixFor(const std::string& path) { return path + ".tmp-"; }
+namespace {
+
+// mkostemp replaces the six Xs with letters and digits.
+constexpr const char* kTemporaryInfix = ".tmp-";
+constexpr std::size_t kTemporaryUniqueLength = 6;
+
+bool isLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+bool isTemporaryFileNameFor(const std::string& path, std::string_view name) {
+    const std::string prefix = std::filesystem::path(path).filename().string() + kTemporaryInfix;
+    if (name.size() != prefix.size() + kTemporaryUniqueLength || !name.starts_with(prefix)) return false;
+    for (const char c : name.substr(prefix.size())) {
+        if (!isLetterOrDigit(c)) return false;
+    }
+    return true;
+}
 
 std::string replaceFileDurably(const std::string& path, const std::string& contents) {
     const std::filesystem::path target(path);
@@ -109,7 +128,7 @@ std::string replaceFileDurably(const std::string& path, const std::string& conte
     std::filesystem::create_directories(folder, ec);
     if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
 
-    std::string temporary = temporaryPrefixFor(path) + "XXXXXX";
+    std::string temporary = path + kTemporaryInfix + std::string(kTemporaryUniqueLength, 'X');
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.valid()) return describeErrno("cannot create a temporary file", errno);
 

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -14,8 +15,9 @@ struct FileRead {
     std::string error;     ///< why not, when missing or failed
 };
 
-/// Reads a regular file of at most `maxBytes` bytes. A path that does not exist is Missing; a
-/// folder, an unreadable or an oversized file is Failed.
+/// Reads a regular file of at most `maxBytes` bytes, never blocking on a FIFO or a device. A path
+/// that does not exist is Missing; anything but a regular file, an unreadable or an oversized file
+/// is Failed.
 FileRead readWholeFile(const std::string& path, std::size_t maxBytes);
 
 /// Replaces `path` with `contents` so that a crash at any point leaves either the old file or the
@@ -24,7 +26,8 @@ FileRead readWholeFile(const std::string& path, std::size_t maxBytes);
 /// Returns the empty text on success, else the reason.
 std::string replaceFileDurably(const std::string& path, const std::string& contents);
 
-/// The prefix of the temporary files that replaceFileDurably makes beside `path`.
-std::string temporaryPrefixFor(const std::string& path);
+/// Whether `name` (a file name without folder) has exactly the form of the temporary files that
+/// replaceFileDurably makes beside `path`, so that clearing leftovers spares every other file.
+bool isTemporaryFileNameFor(const std::string& path, std::string_view name);
 
 }  // namespace engine

@@ -80,11 +80,13 @@ void SettingsStore::open(const std::filesystem::path& folder) {
 
 void SettingsStore::load() {
     const std::string path = file_.string();
-    // Leftovers of flushes that a crash cut short; the file itself is always whole.
+    // Leftovers of flushes that a crash cut short; the file itself is always whole. Only what a
+    // flush makes goes: a person's own file with a similar name stays.
     std::error_code ec;
-    const std::string prefix = std::filesystem::path(temporaryPrefixFor(path)).filename().string();
     for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
-        if (entry.path().filename().string().starts_with(prefix)) std::filesystem::remove(entry.path(), ec);
+        if (isTemporaryFileNameFor(path, entry.path().filename().string()) &&
+            std::filesystem::is_regular_file(entry.symlink_status(ec)))
+            std::filesystem::remove(entry.path(), ec);
     }
 
     const FileRead file = readWholeFile(path, kMaxPlistBytes);

@@ -1,11 +1,16 @@
 // Start-up and the background/foreground reactions of the game's application object.
 #include "shell/GameApp.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
@@ -35,13 +40,50 @@ constexpr const char* kAtlasFiles[] = {"Marbelquist-1.plist", "Marbelquist-2.pli
 
 engine::SettingsStore& store() { return engine::Engine::get().settings(); }
 
-// The skeleton loader's memory is empty in a new process, so every mark it left is cleared. The top
-// index is read afresh before each pass: the loop follows whatever the store holds. The count is
-// wider than the stored index so that a top index at the end of the int range cannot overflow it.
+// The number a name key stands for: the loader writes the plain decimal text of the number, so
+// "01000" or "+1000" is no name key.
+std::optional<std::int64_t> nameKeyNumber(std::string_view key) {
+    if (key.empty() || key.size() > 10 || key.front() < '1' || key.front() > '9') return std::nullopt;
+    std::int64_t number = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// The skeleton loader's memory is empty in a new process, so every mark it left is cleared: for
+// each number from the first name key to the top index, the file flag of the name stored under it,
+// the empty name's flag standing for every number with no name. Only the name keys that exist are
+// visited, in number order, and the marks reach the file in one flush, so that a top index at the
+// end of the int range costs no more than a small one. Writing a flag cannot change the top index
+// or a name, which a pass reading them afresh would see.
 void resetSkeletonCache() {
     using Cache = engine::SkeletonDataCache;
-    for (std::int64_t i = Cache::kFirstNameKey; i <= store().getInt(Cache::kTopIndexKey); ++i) {
-        store().setBool(Cache::kFileFlagPrefix + store().getString(std::to_string(i)), false);
+    const std::int64_t top = store().getInt(Cache::kTopIndexKey);
+    if (top >= Cache::kFirstNameKey) {
+        std::vector<std::pair<std::int64_t, std::string>> names;
+        for (const auto& [key, value] : store().getValues()) {
+            const std::optional<std::int64_t> number = nameKeyNumber(key);
+            // A name key that holds no text reads as the empty name.
+            const std::string* name = std::get_if<std::string>(&value);
+            if (number && *number >= Cache::kFirstNameKey && *number <= top && name) names.emplace_back(*number, *name);
+        }
+        std::sort(names.begin(), names.end());
+        const std::string prefix = Cache::kFileFlagPrefix;
+        std::int64_t next = Cache::kFirstNameKey;
+        bool emptyNameCleared = false;
+        const auto clearEmptyName = [&] {
+            if (emptyNameCleared) return;
+            store().setBool(prefix, false);
+            emptyNameCleared = true;
+        };
+        for (const auto& [number, name] : names) {
+            if (number > next) clearEmptyName();
+            store().setBool(prefix + name, false);
+            next = number + 1;
+        }
+        if (next <= top) clearEmptyName();
         store().flush();
     }
     store().setInt(Cache::kRunningIndexKey, 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/EngineLog.h"
@@ -45,6 +47,8 @@ protected:
 };
 
 using Bits = std::uint32_t;
+using V = SettingsStore::Value;
+using StoreValues = std::map<std::string, V, std::less<>>;
 
 TEST_F(SettingsStoreTest, ValuesSurviveARestartExactly) {
     const std::vector<float> floats = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::denorm_min(),
@@ -161,6 +165,50 @@ TEST_F(SettingsStoreTest, AnUnusableFileIsMovedAsideWithOneLogLine) {
     writeFile("junk");
     store.open(folder_);
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"settings.plist.corrupt-1", "settings.plist.corrupt-2"}));
+}
+
+// What a store folder may hold besides a good store file, and what open() leaves: the values
+// loaded, the folder's files, and one log line per problem (each holding the text given).
+TEST_F(SettingsStoreTest, OpenKeepsWhatItCanOfAnOddFolder) {
+    const std::string good = "<plist><dict><key>a</key><integer>1</integer></dict></plist>";
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> files;  // name and contents; no contents: a FIFO
+        StoreValues values;
+        std::vector<std::string> after;
+        std::vector<std::string> logLines;
+    } rows[] = {
+        {"a FIFO as the store file", {{"settings.plist", {}}}, {}, {"settings.plist.corrupt-1"}, {"not a regular file"}},
+        {"only the flush's own leftovers are cleared",
+         {{"settings.plist", good},
+          {"settings.plist.tmp-Ab3dE9", "left by a crash"},
+          {"settings.plist.tmp-notes.txt", "a person's notes"},
+          {"settings.plist.tmp-abc12", "five"},
+          {"settings.plist.tmp-abc1234", "seven"},
+          {"settings.plist.tmp-ab_c12", "not a letter"},
+          {"other.plist.tmp-Ab3dE9", "another file's"}},
+         {{"a", 1}},
+         {"other.plist.tmp-Ab3dE9", "settings.plist", "settings.plist.tmp-ab_c12", "settings.plist.tmp-abc12",
+          "settings.plist.tmp-abc1234", "settings.plist.tmp-notes.txt"},
+         {}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+        for (const auto& [name, contents] : row.files) {
+            if (contents.empty()) ASSERT_EQ(::mkfifo((folder_ / name).c_str(), 0600), 0);
+            else std::ofstream(folder_ / name, std::ios::binary) << contents;
+        }
+        log_.clear();
+        SettingsStore store(log_);
+        store.open(folder_);
+        EXPECT_EQ(store.getValues(), row.values);
+        EXPECT_EQ(folderNames(), row.after);
+        ASSERT_EQ(log_.getEntries().size(), row.logLines.size()) << ::testing::PrintToString(log_.getEntries());
+        for (std::size_t i = 0; i < row.logLines.size(); ++i)
+            EXPECT_NE(log_.getEntries()[i].find(row.logLines[i]), std::string::npos) << log_.getEntries()[i];
+    }
 }
 
 TEST_F(SettingsStoreTest, TextThatTheFileCannotHoldIsRefused) {

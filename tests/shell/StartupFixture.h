@@ -20,8 +20,10 @@ protected:
         // The machine's own setting must not reach the tests.
         ::unsetenv(kTextureKeyVariable);
         writes.clear();
+        flushes = 0;
         store().setObserver([this](const engine::SettingsStore::Event& event) {
             if (event.kind == engine::SettingsStore::Event::Kind::Set) writes.emplace_back(event.key);
+            else ++flushes;
         });
     }
 
@@ -41,6 +43,8 @@ protected:
 
     /// Every key written to the store since the process started, in order.
     std::vector<std::string> writes;
+    /// The flushes since the process started.
+    int flushes = 0;
 };
 
 }  // namespace shelltest

@@ -1,10 +1,14 @@
 // Start-up on a fresh and on a used store, the screen classes, the new-day reset, the background
 // and foreground reactions, and starts that stop part-way.
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "engine/Audio.h"
@@ -124,33 +128,68 @@ TEST_F(StartupTest, AFirstStartWritesEveryDefaultInOrderAndRunsTheFirstScene) {
     EXPECT_EQ(runningScreen(), "SplashScreen");
 }
 
+// Each row: what the skeleton loader left in the store since the first start, and the file flags
+// the next start on the same day must clear, in order ("" is the empty name's flag). The reset
+// visits only the name keys that exist and flushes once, whatever the top index.
 TEST_F(StartupTest, ALaterStartOnTheSameDayClearsTheSkeletonMarksAndKeepsTheRest) {
-    boot();
-    // The skeleton loader recorded two files since, under name keys 1000 and 1001, and raised the
-    // top index to 1002 (a name key with nothing stored).
-    store().setInt(Cache::kTopIndexKey, 1002);
-    store().setString("1000", "car.skel");
-    store().setString("1001", "flag.skel");
-    store().setBool(std::string(Cache::kFileFlagPrefix) + "car.skel", true);
-    store().setString("LanguageID", "5");
-    store().flush();
-    const StoreValues before = store().getValues();
-
-    startProcess();
-    appInit(nullptr);
-    LanguageID = 5;  // whatever the language: every start is in language 0
-    ASSERT_TRUE(engine().launchApplication());
-
+    constexpr std::int32_t kIntMax = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* name;
+        std::int32_t topIndex;
+        std::vector<std::pair<std::string, V>> recorded;
+        std::vector<std::string> cleared;
+    } rows[] = {
+        // First: the flushes of a start whose reset has nothing to clear.
+        {"a top index below the first name key", 999, {{"1000", V("a")}}, {}},
+        {"two names and a free key at the top", 1002, {{"1000", V("car.skel")}, {"1001", V("flag.skel")}},
+         {"car.skel", "flag.skel", ""}},
+        {"only the first start's top index", 1000, {}, {""}},
+        {"no key free", 1001, {{"1001", V("b")}, {"1000", V("a")}}, {"a", "b"}},
+        {"a free key first, names outside the range ignored", 1003,
+         {{"1003", V("d")}, {"999", V("low")}, {"1004", V("high")}, {"01001", V("padded")}, {"+1002", V("signed")}},
+         {"", "d"}},
+        {"a name key holding a number reads as the empty name", 1001, {{"1000", V(7)}, {"1001", V("b")}}, {"", "b"}},
+        {"a top index at the end of the int range", kIntMax,
+         {{"1000", V("a")}, {"5000000", V("b")}, {std::to_string(kIntMax), V("c")}}, {"a", "", "b", "c"}},
+    };
     const std::string prefix = Cache::kFileFlagPrefix;
-    EXPECT_EQ(writes, concat({{prefix + "car.skel", prefix + "flag.skel", prefix}, kEveryStart}));
-    StoreValues expected = before;
-    expected[prefix + "car.skel"] = V(false);
-    expected[prefix + "flag.skel"] = V(false);
-    expected[prefix] = V(false);
-    expected[Cache::kTopIndexKey] = V(1000);
-    EXPECT_EQ(store().getValues(), expected);
-    EXPECT_EQ(LanguageID, 0);
-    EXPECT_EQ(GridWidth, 4);
+    std::optional<int> flushesWithoutReset;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        startOnEmptyStore();
+        boot();
+        store().setInt(Cache::kTopIndexKey, row.topIndex);
+        for (const auto& [key, value] : row.recorded) {
+            if (const auto* name = std::get_if<std::string>(&value)) {
+                store().setString(key, *name);
+                store().setBool(prefix + *name, true);
+            } else {
+                store().setInt(key, std::get<std::int32_t>(value));
+            }
+        }
+        store().setString("LanguageID", "5");
+        store().flush();
+        const StoreValues before = store().getValues();
+
+        startProcess();
+        appInit(nullptr);
+        LanguageID = 5;  // whatever the language: every start is in language 0
+        ASSERT_TRUE(engine().launchApplication());
+
+        std::vector<std::string> flags;
+        for (const std::string& name : row.cleared) flags.push_back(prefix + name);
+        EXPECT_EQ(writes, concat({flags, kEveryStart}));
+        StoreValues expected = before;
+        for (const std::string& flag : flags) expected[flag] = V(false);
+        expected[Cache::kTopIndexKey] = V(1000);
+        EXPECT_EQ(store().getValues(), expected);
+        EXPECT_EQ(onDisk(), expected);
+        // One flush for all the marks, none without them.
+        if (!flushesWithoutReset) flushesWithoutReset = flushes;
+        EXPECT_EQ(flushes, *flushesWithoutReset + (row.cleared.empty() ? 0 : 1));
+        EXPECT_EQ(LanguageID, 0);
+        EXPECT_EQ(GridWidth, 4);
+    }
 }
 
 TEST_F(StartupTest, OnlyANewDayOfTheMonthClearsTheItemFlags) {

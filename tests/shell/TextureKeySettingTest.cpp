@@ -1,4 +1,7 @@
 // The texture-decryption key's setting: its form, and where it is looked for.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -50,10 +53,18 @@ TEST(TextureKeySettingTest, TheVariableWinsOverTheFileAndEachMissOrBadSettingLog
     EXPECT_EQ(readTextureKeySetting(lookup, file, log), (TextureKey{1, 2, 3, 4}));
     EXPECT_EQ(log.getEntries().size(), 1u);
 
-    environment[kTextureKeyVariable] = "secret";
+    // Not a regular file: ignored at once rather than waiting for a writer.
+    std::filesystem::remove(file);
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+    environment.erase(kTextureKeyVariable);
     EXPECT_EQ(readTextureKeySetting(lookup, file, log), std::nullopt);
     ASSERT_EQ(log.getEntries().size(), 2u);
-    EXPECT_NE(log.getEntries()[1].find(kTextureKeyVariable), std::string::npos) << log.getEntries()[1];
+    EXPECT_NE(log.getEntries()[1].find("not a regular file"), std::string::npos) << log.getEntries()[1];
+
+    environment[kTextureKeyVariable] = "secret";
+    EXPECT_EQ(readTextureKeySetting(lookup, file, log), std::nullopt);
+    ASSERT_EQ(log.getEntries().size(), 3u);
+    EXPECT_NE(log.getEntries()[2].find(kTextureKeyVariable), std::string::npos) << log.getEntries()[2];
 }
 
 }  // namespace
