@@ -28,6 +28,12 @@ void PlistDict::set(std::string key, PlistValue value) {
     entries_.push_back({std::move(key), std::move(value)});
 }
 
+PlistDict PlistDict::fromUniqueEntries(std::vector<PlistEntry> entries) {
+    PlistDict dict;
+    dict.entries_ = std::move(entries);
+    return dict;
+}
+
 std::vector<PlistEntry>::const_iterator PlistDict::begin() const { return entries_.begin(); }
 std::vector<PlistEntry>::const_iterator PlistDict::end() const { return entries_.end(); }
 

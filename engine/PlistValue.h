@@ -26,6 +26,9 @@ public:
     PlistValue* find(std::string_view key);
     /// Stores `value` under `key`: a new key goes last, an existing key keeps its place.
     void set(std::string key, PlistValue value);
+    /// A dictionary of these entries in this order, in time linear in their number; the caller
+    /// guarantees that no key appears twice (it is not checked).
+    static PlistDict fromUniqueEntries(std::vector<PlistEntry> entries);
 
     /// The entries in order.
     const std::vector<PlistEntry>& getEntries() const { return entries_; }
@@ -37,8 +40,9 @@ public:
     bool operator==(const PlistDict& other) const;
 
 private:
-    // A linear scan: the files read here hold at most a few hundred keys per dictionary, and
-    // lookups come in at load time, not per frame.
+    // A linear scan: the files looked up here hold at most a few hundred keys per dictionary, and
+    // lookups come in at load time, not per frame. The readers and writers of large dictionaries
+    // go through fromUniqueEntries and the entries, never a lookup per key.
     std::vector<PlistEntry> entries_;
 };
 

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/EngineLog.h"
 #include "engine/Files.h"
@@ -21,10 +23,13 @@ struct Malformed {
     std::string message;
 };
 
-[[noreturn]] void fail(const xmlNode* node, const std::string& what) {
+// "line N: ", or nothing where the line is not known.
+std::string lineOf(const xmlNode* node) {
     const long line = node ? xmlGetLineNo(node) : -1;
-    throw Malformed{line > 0 ? "line " + std::to_string(line) + ": " + what : what};
+    return line > 0 ? "line " + std::to_string(line) + ": " : "";
 }
+
+[[noreturn]] void fail(const xmlNode* node, const std::string& what) { throw Malformed{lineOf(node) + what}; }
 
 std::string_view nameOf(const xmlNode* node) { return reinterpret_cast<const char*>(node->name); }
 
@@ -97,19 +102,42 @@ Number parseNumber(const xmlNode* element, const char* kind) {
 
 PlistValue parseValue(const xmlNode* element, int depth);
 
-PlistValue parseDict(const xmlNode* element, int depth) {
-    PlistDict dict;
+// A dictionary, its repeated keys found through a hash map. With `skipped`, an entry whose value
+// does not parse is left out and a repeated key's last value holds, each told there in one line;
+// without it, either ends the parse.
+PlistValue parseDict(const xmlNode* element, int depth, std::vector<std::string>* skipped = nullptr) {
+    std::vector<PlistEntry> entries;
+    std::unordered_map<std::string, std::size_t> indexOf;
     const std::vector<const xmlNode*> children = elementChildren(element);
     for (std::size_t i = 0; i < children.size(); i += 2) {
         const xmlNode* keyNode = children[i];
         if (nameOf(keyNode) != "key") fail(keyNode, "<" + std::string(nameOf(keyNode)) + "> in <dict> where a <key> belongs");
         std::string key = textOf(keyNode);
         if (i + 1 == children.size()) fail(keyNode, "key \"" + key + "\" has no value");
-        if (dict.find(key)) fail(keyNode, "key \"" + key + "\" given twice");
         if (nameOf(children[i + 1]) == "key") fail(children[i + 1], "key \"" + key + "\" has no value");
-        dict.set(std::move(key), parseValue(children[i + 1], depth + 1));
+        const auto found = indexOf.find(key);
+        if (found != indexOf.end() && !skipped) fail(keyNode, "key \"" + key + "\" given twice");
+        PlistValue value;
+        if (skipped) {
+            try {
+                value = parseValue(children[i + 1], depth + 1);
+            } catch (const Malformed& malformed) {
+                skipped->push_back("key \"" + key + "\" left out: " + malformed.message);
+                continue;
+            }
+        } else {
+            value = parseValue(children[i + 1], depth + 1);
+        }
+        if (found != indexOf.end()) {
+            // As common readers do; the key keeps its first place.
+            skipped->push_back(lineOf(keyNode) + "key \"" + key + "\" given again; the last value holds");
+            entries[found->second].value = std::move(value);
+            continue;
+        }
+        indexOf.emplace(key, entries.size());
+        entries.push_back({std::move(key), std::move(value)});
     }
-    return dict;
+    return PlistDict::fromUniqueEntries(std::move(entries));
 }
 
 PlistValue parseArray(const xmlNode* element, int depth) {
@@ -156,7 +184,7 @@ std::string lastErrorOf(xmlParserCtxt* context) {
 
 }  // namespace
 
-PlistParse parsePropertyList(std::string_view text) {
+PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { xmlInitParser(); });
 
@@ -189,7 +217,11 @@ PlistParse parsePropertyList(std::string_view text) {
         if (nameOf(root) != "plist" || root->ns) fail(root, "root element <" + std::string(nameOf(root)) + "> is not <plist>");
         const std::vector<const xmlNode*> values = elementChildren(root);
         if (values.size() != 1) fail(root, "<plist> holds " + std::to_string(values.size()) + " values, not one");
-        result.value = parseValue(values.front(), 0);
+        const xmlNode* top = values.front();
+        if (rootEntries == PlistRootEntries::SkipUnsound && nameOf(top) == "dict" && !top->ns)
+            result.value = parseDict(top, 0, &result.skipped);
+        else
+            result.value = parseValue(top, 0);
     } catch (const Malformed& malformed) {
         result.error = malformed.message;
     }

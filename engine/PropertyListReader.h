@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/PlistValue.h"
 
@@ -15,13 +16,23 @@ class EngineLog;
 struct PlistParse {
     std::optional<PlistValue> value;
     std::string error;  ///< one line, with the XML line number where known; empty on success
+    /// With PlistRootEntries::SkipUnsound: one line per entry of the root dictionary left out or
+    /// given again.
+    std::vector<std::string> skipped;
+};
+
+/// How the entries of a root dictionary are taken.
+enum class PlistRootEntries {
+    Refuse,       ///< an entry that does not parse, or a key given twice, ends the parse
+    SkipUnsound,  ///< such an entry is left out, and a key given again takes its last value
 };
 
 /// Parses the XML form. The root element is <plist> holding exactly one value. <date> and <data>
 /// are refused, as are unknown elements, text outside a value, a dictionary key without a value or
-/// given twice, numbers that do not fit, and containers nested deeper than kMaxPlistDepth. No
-/// network access, no external entities, no DTD loading. Never logs.
-PlistParse parsePropertyList(std::string_view text);
+/// given twice, numbers that do not fit, and containers nested deeper than kMaxPlistDepth (but see
+/// PlistRootEntries). No network access, no external entities, no DTD loading. Never logs. Takes
+/// time linear in the text.
+PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries = PlistRootEntries::Refuse);
 
 /// Reads a property-list file; on any failure writes one line to `log` and answers none.
 std::optional<PlistValue> readPropertyListFile(const std::string& path, EngineLog& log);

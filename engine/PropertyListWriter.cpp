@@ -39,16 +39,44 @@ bool isXmlChar(long c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+bool needsEscape(char c) { return c == '&' || c == '<' || c == '>' || c == '\r'; }
+
+// Plain runs are appended whole: most keys and texts have nothing to escape.
 void appendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!needsEscape(text[i])) continue;
+        out.append(text, start, i - start);
+        switch (text[i]) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;
             case '>': out += "&gt;"; break;
             // A raw carriage return would come back as a line feed.
-            case '\r': out += "&#13;"; break;
-            default: out += c;
+            default: out += "&#13;"; break;
         }
+        start = i + 1;
+    }
+    out.append(text, start, text.size() - start);
+}
+
+// About the size of the text, so that the output grows once rather than by copies of itself.
+std::size_t estimatedSize(const PlistValue& value, int depth) {
+    constexpr std::size_t kMarkup = 24;  // tabs, tags and line break of one element
+    const std::size_t indent = static_cast<std::size_t>(depth);
+    switch (value.getKind()) {
+        case PlistValue::Kind::Dict: {
+            std::size_t size = 2 * (kMarkup + indent);
+            for (const PlistEntry& entry : *value.asDict())
+                size += kMarkup + indent + entry.key.size() + estimatedSize(entry.value, depth + 1);
+            return size;
+        }
+        case PlistValue::Kind::Array: {
+            std::size_t size = 2 * (kMarkup + indent);
+            for (const PlistValue& item : *value.asArray()) size += estimatedSize(item, depth + 1);
+            return size;
+        }
+        case PlistValue::Kind::String: return kMarkup + indent + value.asString()->size();
+        default: return kMarkup + indent + 8;
     }
 }
 
@@ -110,6 +138,12 @@ private:
 
 bool isPropertyListText(std::string_view text) {
     for (std::size_t at = 0; at < text.size();) {
+        // Printable ASCII, the common case, needs no decoding.
+        const unsigned char c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x20 && c < 0x7F) {
+            ++at;
+            continue;
+        }
         if (!isXmlChar(decodeUtf8(text, at))) return false;
     }
     return true;
@@ -117,6 +151,7 @@ bool isPropertyListText(std::string_view text) {
 
 std::optional<std::string> writePropertyListText(const PlistValue& value) {
     Writer writer;
+    writer.out.reserve(estimatedSize(value, 0) + 128);
     writer.out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
     if (!writer.write(value, 0)) return std::nullopt;
     writer.out += "</plist>\n";

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 #include "engine/Assert.h"
 #include "engine/EngineLog.h"
@@ -60,6 +61,15 @@ std::optional<SettingsStore::Value> valueFromFile(const PlistValue& value, std::
     return std::nullopt;
 }
 
+// A name beside the store's file that no earlier set-aside file has taken.
+std::string unusedAsidePath(const std::string& path) {
+    std::error_code ec;
+    std::string aside;
+    for (int n = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
+        aside = path + ".corrupt-" + std::to_string(n);
+    return aside;
+}
+
 PlistValue valueForFile(const SettingsStore::Value& value) {
     if (const auto* flag = std::get_if<bool>(&value)) return *flag;
     if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
@@ -93,33 +103,53 @@ void SettingsStore::load() {
     if (file.status == FileRead::Status::Missing) return;
     std::string why = file.error;
     if (file.status == FileRead::Status::Read) {
-        const PlistParse parse = parsePropertyList(file.contents);
+        const PlistParse parse = parsePropertyList(file.contents, PlistRootEntries::SkipUnsound);
         const PlistDict* root = parse.value ? parse.value->asDict() : nullptr;
         if (!parse.value) {
             why = parse.error;
         } else if (!root) {
             why = std::string("the root is a ") + plistKindName(parse.value->getKind()) + ", not a dict";
         } else {
+            // One odd entry must not cost the player every other value: each one that is not a
+            // setting is left out with its own line.
+            bool unsound = !parse.skipped.empty();
+            for (const std::string& skipped : parse.skipped) log_.write("settings store: " + path + ": " + printable(skipped));
             for (const PlistEntry& entry : *root) {
-                std::optional<Value> value = valueFromFile(entry.value, why);
+                std::string notASetting;
+                std::optional<Value> value = valueFromFile(entry.value, notASetting);
                 if (!value) {
-                    why = "key \"" + printable(entry.key) + "\": " + why;
-                    break;
+                    log_.write("settings store: " + path + ": key \"" + printable(entry.key) + "\" left out: " + notASetting);
+                    unsound = true;
+                    continue;
                 }
                 values_.emplace(entry.key, std::move(*value));
             }
-            if (why.empty()) return;
-            values_.clear();
+            if (unsound) keepCopyAside(file.contents, values_.size());
+            return;
         }
     }
     // Keep the unusable file for a person to look at; the next flush must not overwrite it.
-    std::string aside;
-    for (int n = 1; aside.empty() || std::filesystem::exists(aside, ec); ++n) aside = path + ".corrupt-" + std::to_string(n);
+    const std::string aside = unusedAsidePath(path);
     if (::rename(path.c_str(), aside.c_str()) == 0) {
         log_.write("settings store: " + path + " is unusable (" + why + "); moved to " + aside + ", starting empty");
     } else {
         log_.write("settings store: " + path + " is unusable (" + why + ") and could not be moved aside (" +
                    std::strerror(errno) + "); starting empty");
+    }
+}
+
+// The file stays where it is until the next flush rewrites it with the values kept, so that a
+// crash before then loses nothing; the copy keeps what was left out for a person to look at.
+void SettingsStore::keepCopyAside(const std::string& contents, std::size_t kept) {
+    const std::string path = file_.string();
+    const std::string aside = unusedAsidePath(path);
+    const std::string failure = replaceFileDurably(aside, contents);
+    const std::string keeping = "keeping the " + std::to_string(kept) + " valid settings";
+    if (failure.empty()) {
+        log_.write("settings store: " + path + " held entries that are not settings; copied to " + aside + ", " + keeping);
+    } else {
+        log_.write("settings store: " + path + " held entries that are not settings and could not be copied aside (" +
+                   failure + "); " + keeping);
     }
 }
 
@@ -164,8 +194,11 @@ bool SettingsStore::flush() {
     }
     bool succeeded = true;
     if (!file_.empty()) {
-        PlistDict root;
-        for (const auto& [key, value] : values_) root.set(key, valueForFile(value));
+        // The map's keys are unique already: no lookup per key.
+        std::vector<PlistEntry> entries;
+        entries.reserve(values_.size());
+        for (const auto& [key, value] : values_) entries.push_back({key, valueForFile(value)});
+        const PlistValue root = PlistDict::fromUniqueEntries(std::move(entries));
         // Every key and text was checked on the way in, so the writer cannot refuse.
         const std::optional<std::string> text = writePropertyListText(root);
         const std::string failure = text ? replaceFileDurably(file_.string(), *text) : "a value cannot be written";

@@ -43,8 +43,12 @@ public:
     explicit SettingsStore(EngineLog& log);
 
     /// Binds the store to `folder` and loads its file, dropping what the store held. A missing file
-    /// (or folder) is an empty store. A file that cannot be read or is not a store is moved aside to
-    /// "settings.plist.corrupt-N" with one log line, and the store starts empty.
+    /// (or folder) is an empty store. A file that cannot be read (a FIFO included) or does not parse
+    /// as a property list with a dictionary at its root is moved aside to "settings.plist.corrupt-N"
+    /// with one log line, and the store starts empty. A file that parses but holds entries that are
+    /// not settings (an array, an integer beyond 32 bits, a key given twice) is copied there instead:
+    /// every valid entry is loaded (of a key given twice, the last), each other one left out with
+    /// one log line, and the next flush rewrites the file. Takes time linear in the file's size.
     void open(const std::filesystem::path& folder);
     /// The file that flush() writes; empty while bound to no folder.
     const std::filesystem::path& getFilePath() const { return file_; }
@@ -87,6 +91,7 @@ private:
     T read(std::string_view key, T defaultValue) const;
     void write(std::string_view key, Value value);
     void load();
+    void keepCopyAside(const std::string& contents, std::size_t kept);
 
     EngineLog& log_;
     std::filesystem::path file_;

@@ -34,6 +34,10 @@ protected:
 
     fs::path file() const { return folder_ / SettingsStore::kFileName; }
     void writeFile(const std::string& contents) const { std::ofstream(file(), std::ios::binary) << contents; }
+    static std::string readFile(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
     std::vector<std::string> folderNames() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -88,6 +92,34 @@ TEST_F(SettingsStoreTest, ValuesSurviveARestartExactly) {
     EXPECT_TRUE(log_.getEntries().empty());
 }
 
+// A store far larger than a player's: every type, keys sharing long prefixes.
+TEST_F(SettingsStoreTest, TenThousandKeysLoadFlushAndReloadTheSame) {
+    SettingsStore store(log_);
+    store.open(folder_);
+    for (int i = 0; i < 10000; ++i) {
+        const std::string key = "Level_Mode_5554_ModeType_" + std::to_string(i % 5) + "_Level_" + std::to_string(i);
+        switch (i % 4) {
+            case 0: store.setBool(key, i % 8 == 0); break;
+            case 1: store.setInt(key, -i * 7919); break;
+            case 2: store.setFloat(key, static_cast<float>(i) / 7.0f); break;
+            default: store.setString(key, "text <" + std::to_string(i) + "> & more"); break;
+        }
+    }
+    ASSERT_TRUE(store.flush());
+    const StoreValues written = store.getValues();
+    ASSERT_EQ(written.size(), 10000u);
+    const std::string text = readFile(file());
+
+    SettingsStore restarted(log_);
+    restarted.open(folder_);
+    EXPECT_EQ(restarted.getValues(), written);
+    ASSERT_TRUE(restarted.flush());
+    EXPECT_EQ(readFile(file()), text) << "a reloaded store writes the same file";
+    restarted.open(folder_);
+    EXPECT_EQ(restarted.getValues(), written);
+    EXPECT_TRUE(log_.getEntries().empty());
+}
+
 TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsTheDefault) {
     SettingsStore store(log_);
     store.setInt("count", 7);
@@ -136,9 +168,7 @@ TEST_F(SettingsStoreTest, AnUnusableFileIsMovedAsideWithOneLogLine) {
         {"not xml", "\x89PNG garbage", ""},
         {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1</inte", ""},
         {"root not a dict", "<plist><array/></plist>", "the root is a array"},
-        {"nested value", "<plist><dict><key>a</key><dict/></dict></plist>", "key \"a\": a dict is not a setting"},
-        {"integer too big", "<plist><dict><key>a</key><integer>2147483648</integer></dict></plist>", "does not fit 32"},
-        {"real too big", "<plist><dict><key>a</key><real>1e39</real></dict></plist>", "does not fit a float"},
+        {"a dict key without a value", "<plist><dict><key>a</key></dict></plist>", "has no value"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,8 +183,7 @@ TEST_F(SettingsStoreTest, AnUnusableFileIsMovedAsideWithOneLogLine) {
         EXPECT_NE(log_.getEntries()[0].find(c.reason), std::string::npos) << log_.getEntries()[0];
         EXPECT_NE(log_.getEntries()[0].find("settings.plist.corrupt-1"), std::string::npos) << log_.getEntries()[0];
         EXPECT_EQ(folderNames(), std::vector<std::string>{"settings.plist.corrupt-1"});
-        std::ifstream aside(folder_ / "settings.plist.corrupt-1", std::ios::binary);
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), c.contents);
+        EXPECT_EQ(readFile(folder_ / "settings.plist.corrupt-1"), c.contents);
     }
     // The game goes on: the next flush writes a good file, and a second bad file does not replace
     // the first one set aside.
@@ -167,10 +196,18 @@ TEST_F(SettingsStoreTest, AnUnusableFileIsMovedAsideWithOneLogLine) {
     EXPECT_EQ(folderNames(), (std::vector<std::string>{"settings.plist.corrupt-1", "settings.plist.corrupt-2"}));
 }
 
-// What a store folder may hold besides a good store file, and what open() leaves: the values
-// loaded, the folder's files, and one log line per problem (each holding the text given).
+std::string storeText(const std::string& entries) { return "<plist><dict>" + entries + "</dict></plist>"; }
+
+// What a store folder may hold, and what open() leaves: the values loaded, the folder's files and
+// one log line per problem (each holding the text given). A file with entries that are not
+// settings is copied aside whole and stays until the next flush; after that flush a restart loads
+// the same values without a word.
 TEST_F(SettingsStoreTest, OpenKeepsWhatItCanOfAnOddFolder) {
-    const std::string good = "<plist><dict><key>a</key><integer>1</integer></dict></plist>";
+    const std::string good = storeText("<key>a</key><integer>1</integer>");
+    const std::string others = "<key>a</key><integer>1</integer><key>c</key><string>text</string><key>d</key><true/>";
+    const StoreValues kept = {{"a", V(1)}, {"c", V("text")}, {"d", V(true)}};
+    const std::vector<std::string> copied = {"settings.plist", "settings.plist.corrupt-1"};
+    const std::string copyLine = "copied to " + (folder_ / "settings.plist.corrupt-1").string() + ", keeping the 3";
     const struct {
         const char* name;
         std::vector<std::pair<std::string, std::string>> files;  // name and contents; no contents: a FIFO
@@ -187,10 +224,28 @@ TEST_F(SettingsStoreTest, OpenKeepsWhatItCanOfAnOddFolder) {
           {"settings.plist.tmp-abc1234", "seven"},
           {"settings.plist.tmp-ab_c12", "not a letter"},
           {"other.plist.tmp-Ab3dE9", "another file's"}},
-         {{"a", 1}},
+         {{"a", V(1)}},
          {"other.plist.tmp-Ab3dE9", "settings.plist", "settings.plist.tmp-ab_c12", "settings.plist.tmp-abc12",
           "settings.plist.tmp-abc1234", "settings.plist.tmp-notes.txt"},
          {}},
+        {"one array entry keeps every other key",
+         {{"settings.plist", storeText(others + "<key>b</key><array><integer>1</integer></array>")}}, kept, copied,
+         {"key \"b\" left out: a array is not a setting", copyLine}},
+        {"a nested dictionary", {{"settings.plist", storeText("<key>b</key><dict/>" + others)}}, kept, copied,
+         {"key \"b\" left out: a dict is not a setting", copyLine}},
+        {"an integer beyond 32 bits",
+         {{"settings.plist", storeText(others + "<key>b</key><integer>2147483648</integer>")}}, kept, copied,
+         {"key \"b\" left out: integer 2147483648 does not fit 32 bits", copyLine}},
+        {"an integer beyond 64 bits",
+         {{"settings.plist", storeText(others + "<key>b</key><integer>99999999999999999999</integer>")}}, kept,
+         copied, {"key \"b\" left out: line 1: integer out of range", copyLine}},
+        {"a real beyond a float", {{"settings.plist", storeText(others + "<key>b</key><real>1e39</real>")}}, kept,
+         copied, {"key \"b\" left out: real 1e+39 does not fit a float", copyLine}},
+        {"a date", {{"settings.plist", storeText(others + "<key>b</key><date>2025-01-01T00:00:00Z</date>")}}, kept,
+         copied, {"key \"b\" left out: line 1: <date> is not supported", copyLine}},
+        {"a key given twice: the last value holds",
+         {{"settings.plist", storeText("<key>a</key><integer>7</integer>" + others)}}, kept, copied,
+         {"key \"a\" given again; the last value holds", copyLine}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -208,6 +263,17 @@ TEST_F(SettingsStoreTest, OpenKeepsWhatItCanOfAnOddFolder) {
         ASSERT_EQ(log_.getEntries().size(), row.logLines.size()) << ::testing::PrintToString(log_.getEntries());
         for (std::size_t i = 0; i < row.logLines.size(); ++i)
             EXPECT_NE(log_.getEntries()[i].find(row.logLines[i]), std::string::npos) << log_.getEntries()[i];
+        if (row.after == copied) {
+            EXPECT_EQ(readFile(folder_ / "settings.plist.corrupt-1"), row.files[0].second);
+            EXPECT_EQ(readFile(file()), row.files[0].second) << "the file stays until the next flush";
+        }
+
+        ASSERT_TRUE(store.flush());
+        log_.clear();
+        SettingsStore restarted(log_);
+        restarted.open(folder_);
+        EXPECT_EQ(restarted.getValues(), row.values);
+        EXPECT_TRUE(log_.getEntries().empty()) << log_.getEntries().front();
     }
 }
 
