@@ -206,6 +206,9 @@ TEST(RunnerTest, TheExitStatusSaysWhetherTheTranscriptAndTheStoreWereWritten) {
          "marbelquist: the settings store could not be written at its last flush: " +
              (store.path / "file" / "settings.plist").string() + "\n"},
         {"both fine", "--seconds 1 --store " + store.path.string(), "", 0, ""},
+        {"the catalogue on a full disk", "catalogue 3", ">/dev/full", 1, "marbelquist: cannot write to standard output\n"},
+        {"the generator on a full disk", "generate --seed 1", ">/dev/full", 1,
+         "marbelquist: cannot write to standard output\n"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
