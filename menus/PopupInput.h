@@ -28,6 +28,11 @@ public:
     /// ScreenInput::kKeyBackDelay seconds from now.
     template <class Popup>
     void attach(Popup* popup) {
+        attach(popup, &Popup::EnableKeyBack);
+    }
+    /// The same with the popup's own operation that switches the back key on.
+    template <class Popup>
+    void attach(Popup* popup, void (Popup::*switchKeyBackOn)()) {
         popup_ = popup;
         input_.attachHandlers(
             popup, [popup](engine::KeyCode key) { popup->onKeyReleased(key); },
@@ -38,7 +43,7 @@ public:
             [this, popup](const engine::Touch& touch) {
                 if (!held_) popup->onTouchesEnded(touch);
             },
-            [popup] { popup->EnableKeyBack(); }, TouchSwallowing::Swallow);
+            [popup, switchKeyBackOn] { (popup->*switchKeyBackOn)(); }, TouchSwallowing::Swallow);
     }
 
     /// Holds the touches until releaseTouches(): they are claimed and swallowed, and none reaches

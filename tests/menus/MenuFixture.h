@@ -1,26 +1,53 @@
-// The fixture of the menu and popup tests: the shell tests' fixture with the atlases loaded, and a
-// record of every scene change.
+// The fixture of the menu and popup tests: the shell tests' fixture with the atlases and the
+// dictionary loaded as start-up loads them, and a record of every scene change with its time.
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Audio.h"
+#include "engine/EngineLog.h"
+#include "engine/PropertyListReader.h"
+#include "engine/SceneTransition.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace menutest {
+
+/// One scene that became the running scene.
+struct SceneChangeRecord {
+    /// "TransitionRoundFade > ModeSelection" for a transition to a scene holding a ModeSelection,
+    /// "ModeSelection" for such a scene itself.
+    std::string what;
+    /// Virtual seconds since the engine started.
+    double at = 0.0;
+};
 
 class MenuTest : public shelltest::ShellTest {
 protected:
     void boot() override {
         shelltest::ShellTest::boot();
-        engine().setSceneChangeHook([this](engine::Scene& now) { sceneChanges.push_back(now.getClassName()); });
+        std::optional<engine::PlistValue> dictionary =
+            engine::readPropertyListFile(engine().assetPath("Multilanguage.plist"), engine().log());
+        ASSERT_TRUE(dictionary && dictionary->asDict());
+        towerPositions = std::move(*dictionary->asDict());
+        engine().setSceneChangeHook([this](engine::Scene& now) {
+            sceneChanges.push_back(now.getClassName());
+            changes.push_back({describe(now), engine().getClock()});
+        });
     }
     void SetUp() override {
         shelltest::ShellTest::SetUp();
         loadAtlases();
         sceneChanges.clear();
+        changes.clear();
+    }
+    /// A new process on the same store (only what was flushed survives), with the atlases loaded.
+    void restart() {
+        mqtest::HeadlessTest::restart();
+        loadAtlases();
     }
 
     /// How many scene changes so far went to a scene of the class (its readable name).
@@ -44,8 +71,78 @@ protected:
         return node->convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
+    /// Runs the scene in place of the running one (or as the first), one frame, and forgets the
+    /// changes so far.
+    void open(engine::Scene* next) {
+        if (runningScene() == nullptr) {
+            engine().runScene(next);
+        } else {
+            engine().replaceScene(next);
+        }
+        stepFrames(1);
+        sceneChanges.clear();
+        changes.clear();
+    }
+    /// Opens a new scene of the screen and answers the screen.
+    template <class Screen>
+    Screen* openScreen() {
+        open(Screen::createScene());
+        return find<Screen>();
+    }
+
+    /// Expects that exactly one scene change was started, `delay` seconds after `from`: `what`,
+    /// then, for a transition that has run its course, the screen it leads to.
+    void expectOneSceneChange(const std::string& what, double from, double delay) {
+        ASSERT_FALSE(changes.empty());
+        EXPECT_EQ(changes[0].what, what);
+        EXPECT_NEAR(changes[0].at - from, delay, 1e-6);
+        std::vector<std::string> expected{what};
+        if (const std::size_t arrow = what.find(" > "); arrow != std::string::npos)
+            expected.push_back(what.substr(arrow + 3));
+        std::vector<std::string> seen;
+        for (const SceneChangeRecord& change : changes) seen.push_back(change.what);
+        EXPECT_EQ(seen, expected);
+    }
+    /// Expects the back key to start nothing in the first second of a screen just opened, then
+    /// `what` at once; runs the change to its end.
+    void expectBackKeyFromOneSecond(const std::string& what) {
+        advanceSeconds(1.0 - kFrameStep);
+        pressBack();
+        stepFrames(1);
+        EXPECT_TRUE(changes.empty());
+        const double pressed = engine().getClock();
+        pressBack();
+        advanceSeconds(1.5);
+        expectOneSceneChange(what, pressed, kFrameStep);
+    }
+
+    /// The names of the Java methods called so far, in order.
+    std::vector<std::string> javaMethodNames() const {
+        std::vector<std::string> names;
+        for (const host::JavaCall& call : gameHost->calls()) names.push_back(call.method.name);
+        return names;
+    }
+    /// The files of the effects played so far, in order.
+    std::vector<std::string> playedEffects() {
+        std::vector<std::string> files;
+        for (const engine::AudioCall& call : audioCalls())
+            if (call.kind == engine::AudioCall::Kind::PlayEffect) files.push_back(call.file);
+        return files;
+    }
+
+    static std::string screenOf(const engine::Scene* scene) {
+        return scene->getChildren().empty() ? std::string("empty scene") : scene->getChildren().front()->getClassName();
+    }
+    static std::string describe(const engine::Scene& scene) {
+        if (const auto* transition = dynamic_cast<const engine::SceneTransition*>(&scene))
+            return transition->getClassName() + " > " + screenOf(transition->getIncomingScene());
+        return screenOf(&scene);
+    }
+
     /// The readable class names of the scenes that became the running scene, in order.
     std::vector<std::string> sceneChanges;
+    /// The same changes, described with the screen each leads to, and their times.
+    std::vector<SceneChangeRecord> changes;
 };
 
 }  // namespace menutest
