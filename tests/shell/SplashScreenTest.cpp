@@ -156,7 +156,9 @@ TEST_F(SplashScreenTest, InputDoesNothingAndTheHomeScreenComesAt8sThenSignIn) {
     EXPECT_TRUE(gameHost->calls().empty());
     stepFrames(1);
     EXPECT_TRUE(homeScreenRuns());
-    EXPECT_EQ(javaMethodNames(), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "signin"}))
+    // The daily reward is due on this store, so its popup reports itself too, inside the set-up.
+    EXPECT_EQ(javaMethodNames(), (std::vector<std::string>{"sendScreen", "mainScreenFalse", "hideMore", "sendScreen",
+                                                           "mainScreenFalse", "hideMore", "signin"}))
         << "the home screen's set-up runs inside the hand-over, before sign-in";
     EXPECT_EQ(gameHost->calls().front().args.front(), engine::JavaArg(std::string("Marbelquist:MainScreen")));
     stepFrames(600);
