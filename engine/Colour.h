@@ -25,6 +25,8 @@ struct Colour4B {
 
 inline constexpr Colour3B kWhite{255, 255, 255};
 inline constexpr Colour3B kBlack{0, 0, 0};
+/// The standard grey tint of a control that no longer answers; its red component is below 255.
+inline constexpr Colour3B kGrey{166, 166, 166};
 
 inline std::ostream& operator<<(std::ostream& os, Colour3B c) {
     return os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ')';

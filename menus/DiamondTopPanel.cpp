@@ -75,3 +75,9 @@ engine::ParticleSystem* DiamondTopPanel::flyIn(engine::Node* popup, engine::Vec2
     particle->runAction(engine::Sequence::create(std::move(steps)));
     return particle;
 }
+
+void DiamondTopPanel::flyDiamondsIn(engine::Node* popup, engine::Vec2 start, engine::Vec2 end, int amount) {
+    holdBack(amount);
+    // The popup's actions run the flight and stop with it; the panel, its child, lives as long.
+    flyPanelDiamonds(popup, start, end, amount, [this](int share) { land(share); });
+}

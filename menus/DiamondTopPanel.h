@@ -1,5 +1,5 @@
 // The diamond top panel of the shops and the reward popups: a strip across the top of the screen
-// with the balance box, and the diamond flight that carries a credit (or a debit) into that box.
+// with the balance box, and the diamond flights that carry a credit (or a debit) into that box.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +52,11 @@ public:
     /// particle, or null.
     engine::ParticleSystem* flyIn(engine::Node* popup, engine::Vec2 from, int amount,
                                   std::vector<engine::TimedAction*> after = {});
+    /// Flies `amount`, already in the store, in as addDiamondToPanel flies its ten diamonds, run by
+    /// `popup` from `start` to `end` (points in the popup's space): it is held back, and each image
+    /// lands its share as it appears, so the label counts up image by image. Removing the popup
+    /// mid-flight loses nothing, since the store has it all.
+    void flyDiamondsIn(engine::Node* popup, engine::Vec2 start, engine::Vec2 end, int amount);
 
 private:
     void refresh();

@@ -204,6 +204,11 @@ std::string getLeaderboardId(int mode) {
 }
 
 void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end, int amount) {
+    flyPanelDiamonds(node, start, end, amount, addTotalDiamond);
+}
+
+void flyPanelDiamonds(engine::Node* node, engine::Vec2 start, engine::Vec2 end, int amount,
+                      std::function<void(int share)> onImage) {
     const int share = amount / kPanelDiamonds;
     const int remainder = amount - kPanelDiamonds * share;
     for (int k = 0; k < kPanelDiamonds; ++k) {
@@ -211,8 +216,8 @@ void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end,
         engine::Node* panel = node;
         node->runAction(engine::Sequence::create(
             engine::Delay::create(static_cast<float>(k) * kPanelDiamondInterval),
-            engine::Callback::create([panel, start, end, credit] {
-                // Without its frame the image is left out; the credit is not.
+            engine::Callback::create([panel, start, end, credit, onImage] {
+                // Without its frame the image is left out; its share is not.
                 if (engine::ImageNode* diamond = engine::ImageNode::fromFrame(kPanelDiamondFrame)) {
                     diamond->setPosition(start);
                     panel->addChild(diamond, kPanelDiamondZ);
@@ -221,7 +226,7 @@ void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end,
                         engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(0.1f, 1.0f)),
                         engine::MoveTo::create(0.2f, end), engine::RemoveSelf::create()));
                 }
-                addTotalDiamond(credit);
+                onImage(credit);
             })));
     }
 }

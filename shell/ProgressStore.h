@@ -77,3 +77,8 @@ std::string getLeaderboardId(int mode);
 /// `node`; together they credit exactly `amount` to the diamond total, a tenth at each image and the
 /// remainder with the first.
 void addDiamondToPanel(engine::Node* node, engine::Vec2 start, engine::Vec2 end, int amount);
+/// The same flight without the credit: as each image appears, `onImage` is told the share of
+/// `amount` it stands for (a tenth each, the remainder with the first). The shares stop with
+/// `node`'s actions: a node removed mid-flight tells no more.
+void flyPanelDiamonds(engine::Node* node, engine::Vec2 start, engine::Vec2 end, int amount,
+                      std::function<void(int share)> onImage);

@@ -299,6 +299,19 @@ TEST_F(ProgressStoreTest, ARunOnARolledDateWritesNothingAndANewDateRollsOnlyTheD
 namespace shelltest {
 namespace {
 
+// A layer in a running scene, one frame in, with the atlas of the diamond image loaded; null when
+// the atlas cannot be.
+engine::Layer* runningPanel() {
+    engine::Engine& engine = engine::Engine::get();
+    if (!engine.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-6.plist")) return nullptr;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Layer* panel = engine::Layer::create();
+    scene->addChild(panel);
+    engine.runScene(scene);
+    engine.step(1.0f / 60.0f);
+    return panel;
+}
+
 // One diamond image as the test saw it.
 struct Flight {
     engine::ImageNode* image = nullptr;  // retained by the test
@@ -322,12 +335,8 @@ TEST_F(ProgressStoreTest, TenDiamondsFlyToThePanelAndCreditExactlyTheAmountImage
     for (const auto& row : rows) {
         SCOPED_TRACE(row.amount);
         startOnEmptyStore();
-        ASSERT_TRUE(engine().spriteFrameCache().addSpriteFramesWithFile("Marbelquist-6.plist"));
-        engine::Scene* scene = engine::Scene::create();
-        engine::Layer* panel = engine::Layer::create();
-        scene->addChild(panel);
-        engine().runScene(scene);
-        frames(1);
+        engine::Layer* panel = runningPanel();
+        ASSERT_NE(panel, nullptr);
         addTotalDiamond(1000);
 
         const double called = engine().getClock();
@@ -376,6 +385,19 @@ TEST_F(ProgressStoreTest, TenDiamondsFlyToThePanelAndCreditExactlyTheAmountImage
         }
         EXPECT_EQ(getTotalDiamond(), 1000 + row.amount);
     }
+}
+
+// The display-only flight tells each image's share as the image appears and credits nothing.
+TEST_F(ProgressStoreTest, TheFlightAloneTellsTheSharesAndLeavesTheTotal) {
+    engine::Layer* panel = runningPanel();
+    ASSERT_NE(panel, nullptr);
+    std::vector<int> shares;
+    flyPanelDiamonds(panel, {0, 0}, {10, 10}, 25, [&](int share) { shares.push_back(share); });
+    frames(2);
+    EXPECT_EQ(shares, (std::vector<int>{7}));
+    frames(60);
+    EXPECT_EQ(shares, (std::vector<int>{7, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(getTotalDiamond(), 0);
 }
 
 }  // namespace
