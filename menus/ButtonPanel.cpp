@@ -1,11 +1,112 @@
-// The panel's set-up.
+// The panel's set-up, its taps and its listener switches.
 #include "menus/ButtonPanel.h"
 
+#include "engine/Engine.h"
+#include "engine/EventDispatcher.h"
+#include "engine/ImageNode.h"
+#include "engine/KeyListener.h"
 #include "engine/Scene.h"
+#include "engine/TouchListener.h"
+#include "menus/AchivementPopup.h"
+#include "menus/BoosterPopup.h"
+#include "menus/DailyChallengePopup.h"
+#include "menus/MultiLanguagePopup.h"
+#include "menus/SettingPopup.h"
+#include "shell/AnalyticsScreenNames.h"
+#include "shell/GameGlobals.h"
+#include "shell/GoogleAnalytics.h"
+#include "shell/ProgressStore.h"
 #include "shell/ScreenHelpers.h"
+#include "shell/demoClass.h"
+
+namespace {
+
+constexpr float kButtonY = 938.0f;
+constexpr int kContentZ = 10;
+constexpr float kKeyBackDelay = 1.0f;
+
+// An atlas image on the content layer.
+engine::ImageNode* addButton(engine::Node* layer, const char* frame, float x) {
+    engine::ImageNode* button = createFrameImage(frame);
+    button->setPosition(x, kButtonY);
+    layer->addChild(button);
+    return button;
+}
+
+}  // namespace
 
 engine::Scene* ButtonPanel::createScene() { return sceneWith<ButtonPanel>(); }
 
 ButtonPanel* ButtonPanel::create() { return engine::make<ButtonPanel>(); }
 
-bool ButtonPanel::init() { return engine::Layer::init(); }
+bool ButtonPanel::init() {
+    if (!engine::Layer::init()) return false;
+    GoogleAnalytics::sendScreen(AnalyticsScreen::ButtonPanel);
+    demoClass::QELPromotion_ShowHomeScreenPopup(false);
+    demoClass::QELPromotion_HideMoreButton();
+
+    contentLayer = engine::Layer::create();
+    addChild(contentLayer, kContentZ);
+    dailyChallengeButton = addButton(contentLayer, "Button_DailyChallenge.png", 70);
+    languageButton = addButton(contentLayer, "Button_Multi.png", 170);
+    achievementButton = addButton(contentLayer, "Button_Achivment.png", 270);
+    leaderboardButton = addButton(contentLayer, "Button_Leaderboard.png", 370);
+    powerShopButton = addButton(contentLayer, "Button_PowerPurchase.png", 470);
+    settingButton = addButton(contentLayer, "Button_Setting.png", 570);
+
+    engine::EventDispatcher& dispatcher = engine::Engine::get().eventDispatcher();
+    keyListener = engine::KeyListener::create();
+    keyListener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
+    dispatcher.addListenerWithSceneGraphPriority(keyListener, this);
+    DisableKeyBack();
+    scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "ButtonPanel.EnabledKeyBack");
+
+    touchListener = engine::TouchListener::create();
+    touchListener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchesBegan(touch); };
+    touchListener->onTouchMoved = [this](const engine::Touch& touch) { onTouchesMoved(touch); };
+    touchListener->onTouchEnded = [this](const engine::Touch& touch) { onTouchesEnded(touch); };
+    dispatcher.addListenerWithSceneGraphPriority(touchListener, this);
+    dispatcher.setEnabled(true);
+    return true;
+}
+
+void ButtonPanel::update(float) {}
+
+void ButtonPanel::onKeyReleased(engine::KeyCode) {}
+
+engine::Vec2 ButtonPanel::recordTouch(const engine::Touch& touch) {
+    touchPoint = convertToNodeSpace(touch.getLocation());
+    return convertToWorldSpace(touchPoint);
+}
+
+bool ButtonPanel::onTouchesBegan(const engine::Touch& touch) {
+    const engine::Vec2 at = recordTouch(touch);
+    engine::ImageNode* const order[] = {dailyChallengeButton, languageButton,  leaderboardButton,
+                                        achievementButton,    powerShopButton, settingButton};
+    for (engine::ImageNode* button : order) {
+        if (!isTapped(button, at.x, at.y, false)) continue;
+        TapSound();
+        TapEffect(button);
+        if (button == dailyChallengeButton) openPopup(DailyChallengePopup::create());
+        else if (button == languageButton) openPopup(MultiLanguagePopup::create());
+        else if (button == leaderboardButton) demoClass::showLeaderboard(getLeaderboardId(LevelMode));
+        else if (button == achievementButton) openPopup(AchivementPopup::create());
+        else if (button == powerShopButton) openPopup(BoosterPopup::create());
+        else openPopup(SettingPopup::create());
+        break;
+    }
+    return true;
+}
+
+void ButtonPanel::onTouchesMoved(const engine::Touch& touch) { recordTouch(touch); }
+
+void ButtonPanel::onTouchesEnded(const engine::Touch& touch) { recordTouch(touch); }
+
+void ButtonPanel::openPopup(engine::Node* popup) {
+    if (popup != nullptr && getParent() != nullptr) getParent()->addChild(popup, kPopupZOrder);
+}
+
+void ButtonPanel::EnabledKeyBack() { keyListener->setEnabled(true); }
+void ButtonPanel::DisableKeyBack() { keyListener->setEnabled(false); }
+void ButtonPanel::EnableTouch() { touchListener->setEnabled(true); }
+void ButtonPanel::DisableTouch() { touchListener->setEnabled(false); }
