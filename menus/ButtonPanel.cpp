@@ -1,16 +1,13 @@
 // The panel's set-up, its taps and its listener switches.
 #include "menus/ButtonPanel.h"
 
-#include "engine/Engine.h"
-#include "engine/EventDispatcher.h"
 #include "engine/ImageNode.h"
-#include "engine/KeyListener.h"
 #include "engine/Scene.h"
-#include "engine/TouchListener.h"
 #include "menus/AchivementPopup.h"
 #include "menus/BoosterPopup.h"
 #include "menus/DailyChallengePopup.h"
 #include "menus/MultiLanguagePopup.h"
+#include "menus/ScreenExit.h"
 #include "menus/SettingPopup.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
@@ -23,7 +20,6 @@ namespace {
 
 constexpr float kButtonY = 938.0f;
 constexpr int kContentZ = 10;
-constexpr float kKeyBackDelay = 1.0f;
 
 // An atlas image on the content layer.
 engine::ImageNode* addButton(engine::Node* layer, const char* frame, float x) {
@@ -54,19 +50,7 @@ bool ButtonPanel::init() {
     powerShopButton = addButton(contentLayer, "Button_PowerPurchase.png", 470);
     settingButton = addButton(contentLayer, "Button_Setting.png", 570);
 
-    engine::EventDispatcher& dispatcher = engine::Engine::get().eventDispatcher();
-    keyListener = engine::KeyListener::create();
-    keyListener->onKeyReleased = [this](engine::KeyCode key) { onKeyReleased(key); };
-    dispatcher.addListenerWithSceneGraphPriority(keyListener, this);
-    DisableKeyBack();
-    scheduleOnce([this](float) { EnabledKeyBack(); }, kKeyBackDelay, "ButtonPanel.EnabledKeyBack");
-
-    touchListener = engine::TouchListener::create();
-    touchListener->onTouchBegan = [this](const engine::Touch& touch) { return onTouchesBegan(touch); };
-    touchListener->onTouchMoved = [this](const engine::Touch& touch) { onTouchesMoved(touch); };
-    touchListener->onTouchEnded = [this](const engine::Touch& touch) { onTouchesEnded(touch); };
-    dispatcher.addListenerWithSceneGraphPriority(touchListener, this);
-    dispatcher.setEnabled(true);
+    input.attach(this, TouchSwallowing::Pass);
     return true;
 }
 
@@ -81,6 +65,7 @@ engine::Vec2 ButtonPanel::recordTouch(const engine::Touch& touch) {
 
 bool ButtonPanel::onTouchesBegan(const engine::Touch& touch) {
     const engine::Vec2 at = recordTouch(touch);
+    if (const ScreenExit* exit = ScreenExit::of(getParent()); exit != nullptr && exit->isLeaving()) return true;
     engine::ImageNode* const order[] = {dailyChallengeButton, languageButton,  leaderboardButton,
                                         achievementButton,    powerShopButton, settingButton};
     for (engine::ImageNode* button : order) {
@@ -105,8 +90,3 @@ void ButtonPanel::onTouchesEnded(const engine::Touch& touch) { recordTouch(touch
 void ButtonPanel::openPopup(engine::Node* popup) {
     if (popup != nullptr && getParent() != nullptr) getParent()->addChild(popup, kPopupZOrder);
 }
-
-void ButtonPanel::EnabledKeyBack() { keyListener->setEnabled(true); }
-void ButtonPanel::DisableKeyBack() { keyListener->setEnabled(false); }
-void ButtonPanel::EnableTouch() { touchListener->setEnabled(true); }
-void ButtonPanel::DisableTouch() { touchListener->setEnabled(false); }

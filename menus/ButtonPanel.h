@@ -6,18 +6,16 @@
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/Touch.h"
+#include "menus/ScreenInput.h"
 
 namespace engine {
 class ImageNode;
-class KeyListener;
 class Scene;
-class TouchListener;
-enum class KeyCode;
 }  // namespace engine
 
 /// A transparent layer; it never leaves on its own and lives as long as the chooser holding it.
 /// Its touch listener claims every touch without swallowing, so only a popup that swallows keeps
-/// taps from its images.
+/// taps from its images. Once its chooser has begun to leave, its images open nothing.
 class ButtonPanel : public engine::Layer {
 public:
     /// The z-order at which each popup is added to the panel's parent.
@@ -38,17 +36,18 @@ public:
     void onKeyReleased(engine::KeyCode key);
 
     /// The first image under the touch, in the order daily challenge, languages, leaderboard,
-    /// achievements, power shop, settings, acts; always claims the touch.
+    /// achievements, power shop, settings, acts, unless the chooser is leaving; always claims the
+    /// touch.
     bool onTouchesBegan(const engine::Touch& touch);
     /// Only record the touch point.
     void onTouchesMoved(const engine::Touch& touch);
     void onTouchesEnded(const engine::Touch& touch);
 
     /// Switch the back-key or the touch listener on or off; a chooser that leaves calls DisableTouch.
-    void EnabledKeyBack();
-    void DisableKeyBack();
-    void EnableTouch();
-    void DisableTouch();
+    void EnabledKeyBack() { input.EnabledKeyBack(); }
+    void DisableKeyBack() { input.DisableKeyBack(); }
+    void EnableTouch() { input.EnableTouch(); }
+    void DisableTouch() { input.DisableTouch(); }
 
     /// The images, for the choosers' tests: in table order.
     engine::ImageNode* getDailyChallengeButton() const { return dailyChallengeButton; }
@@ -64,8 +63,7 @@ private:
     /// Adds a popup to the panel's parent; nothing when the popup's set-up failed.
     void openPopup(engine::Node* popup);
 
-    engine::KeyListener* keyListener = nullptr;
-    engine::TouchListener* touchListener = nullptr;
+    ScreenInput input;  // the back-key listener and the touch listener
     engine::Vec2 touchPoint;
     engine::Node* draggedNode = nullptr;  // nothing sets it
     engine::Node* contentLayer = nullptr;

@@ -15,12 +15,13 @@
 #include "menus/ButtonPanel.h"
 #include "menus/DailyChallengePopup.h"
 #include "menus/MultiLanguagePopup.h"
+#include "menus/ScreenExit.h"
 #include "menus/SettingPopup.h"
 #include "shell/GameGlobals.h"
 #include "shell/ProgressStore.h"
 #include "tests/menus/PopupFixture.h"
 
-namespace menustest {
+namespace menutest {
 namespace {
 
 constexpr float kButtonY = 938.0f;
@@ -45,12 +46,7 @@ protected:
             if (call.method.name == "showLeaderboard") ids.push_back(std::get<std::string>(call.args.at(0)));
         return ids;
     }
-    int tapSounds() {
-        int count = 0;
-        for (const engine::AudioCall& call : audioCalls())
-            if (call.kind == engine::AudioCall::Kind::PlayEffect && call.file == "ui tap (common).mp3") ++count;
-        return count;
-    }
+    int tapSounds() { return played("ui tap (common).mp3"); }
 };
 
 TEST_F(ButtonPanelTest, ItsSetUpReportsTheScreenAndPlacesTheSixImagesOnAContentLayer) {
@@ -104,7 +100,7 @@ TEST_F(ButtonPanelTest, EachImageOpensItsPopupOverTheChooserOrTheModesLeaderboar
     ASSERT_FALSE(getLeaderboardId(5555).empty());
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        restartGame();
+        restartProcess();
         LevelMode = row.mode;
         ButtonPanel* panel = addPanel();
         stepFrames(1);
@@ -127,7 +123,7 @@ TEST_F(ButtonPanelTest, EachImageOpensItsPopupOverTheChooserOrTheModesLeaderboar
         advanceSeconds(0.15);
         EXPECT_FLOAT_EQ(image->getScaleX(), 1.2f);
         EXPECT_FLOAT_EQ(image->getScaleY(), 0.9f);
-        EXPECT_EQ(below->touches, 1) << "the panel does not swallow";
+        EXPECT_EQ(touchesBelow, 1) << "the panel does not swallow";
     }
 }
 
@@ -175,5 +171,21 @@ TEST_F(ButtonPanelTest, TheBackKeyListenerWakesAfterASecondAndDoesNothingAndDisa
     EXPECT_EQ(opened(panel).size(), 1u);
 }
 
+// A chooser that has begun to leave: the panel's images open nothing more.
+TEST_F(ButtonPanelTest, OnAChooserThatIsLeavingTheImagesOpenNothing) {
+    struct Chooser : engine::Layer, ScreenExit {};
+    auto* chooser = new Chooser();
+    chooser->autorelease();
+    below->addChild(chooser);
+    ButtonPanel* panel = ButtonPanel::create();
+    chooser->addChild(panel, 12);
+    ASSERT_TRUE(chooser->takeExit());
+    tap({70, kButtonY});
+    tap({370, kButtonY});
+    EXPECT_EQ(chooser->getChildrenCount(), 1u);
+    EXPECT_TRUE(leaderboardCalls().empty());
+    EXPECT_EQ(tapSounds(), 0);
+}
+
 }  // namespace
-}  // namespace menustest
+}  // namespace menutest
