@@ -21,14 +21,6 @@ namespace {
 constexpr float kButtonY = 938.0f;
 constexpr int kContentZ = 10;
 
-// An atlas image on the content layer.
-engine::ImageNode* addButton(engine::Node* layer, const char* frame, float x) {
-    engine::ImageNode* button = createFrameImage(frame);
-    button->setPosition(x, kButtonY);
-    layer->addChild(button);
-    return button;
-}
-
 }  // namespace
 
 engine::Scene* ButtonPanel::createScene() { return sceneWith<ButtonPanel>(); }
@@ -43,12 +35,12 @@ bool ButtonPanel::init() {
 
     contentLayer = engine::Layer::create();
     addChild(contentLayer, kContentZ);
-    dailyChallengeButton = addButton(contentLayer, "Button_DailyChallenge.png", 70);
-    languageButton = addButton(contentLayer, "Button_Multi.png", 170);
-    achievementButton = addButton(contentLayer, "Button_Achivment.png", 270);
-    leaderboardButton = addButton(contentLayer, "Button_Leaderboard.png", 370);
-    powerShopButton = addButton(contentLayer, "Button_PowerPurchase.png", 470);
-    settingButton = addButton(contentLayer, "Button_Setting.png", 570);
+    dailyChallengeButton = addFrameImage(contentLayer, "Button_DailyChallenge.png", 70, kButtonY);
+    languageButton = addFrameImage(contentLayer, "Button_Multi.png", 170, kButtonY);
+    achievementButton = addFrameImage(contentLayer, "Button_Achivment.png", 270, kButtonY);
+    leaderboardButton = addFrameImage(contentLayer, "Button_Leaderboard.png", 370, kButtonY);
+    powerShopButton = addFrameImage(contentLayer, "Button_PowerPurchase.png", 470, kButtonY);
+    settingButton = addFrameImage(contentLayer, "Button_Setting.png", 570, kButtonY);
 
     input.attach(this, TouchSwallowing::Pass);
     return true;
