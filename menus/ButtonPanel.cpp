@@ -11,7 +11,6 @@
 #include "menus/SettingPopup.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
-#include "shell/GoogleAnalytics.h"
 #include "shell/ProgressStore.h"
 #include "shell/ScreenHelpers.h"
 #include "shell/demoClass.h"
@@ -29,9 +28,7 @@ ButtonPanel* ButtonPanel::create() { return engine::make<ButtonPanel>(); }
 
 bool ButtonPanel::init() {
     if (!engine::Layer::init()) return false;
-    GoogleAnalytics::sendScreen(AnalyticsScreen::ButtonPanel);
-    demoClass::QELPromotion_ShowHomeScreenPopup(false);
-    demoClass::QELPromotion_HideMoreButton();
+    announceScreen(AnalyticsScreen::ButtonPanel);
 
     contentLayer = engine::Layer::create();
     addChild(contentLayer, kContentZ);
