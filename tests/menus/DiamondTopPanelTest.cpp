@@ -38,8 +38,8 @@ TEST_F(DiamondTopPanelTest, TheLabelShowsTheStoredTotalLessWhatIsStillInFlight) 
     EXPECT_EQ(panel->getShownTotal(), getTotalDiamond());
 }
 
-// 30 already stored: the label starts from the old total and climbs 3 at a time, one image at a
-// time, ending on the stored total.
+// 30 already stored: the label starts from the old total and climbs 3 at a time, each image as it
+// appears, ending on the stored total.
 TEST_F(DiamondTopPanelTest, TenDiamondsFlownInLandTheirSharesAsTheyAppear) {
     addTotalDiamond(1000);
     DiamondTopPanel* panel = DiamondTopPanel::create("LevelSelectionDiamond.png", {25, 22});
@@ -48,7 +48,7 @@ TEST_F(DiamondTopPanelTest, TenDiamondsFlownInLandTheirSharesAsTheyAppear) {
     addTotalDiamond(30);
     panel->flyDiamondsIn(scene, {100, 500}, {250, 1106}, 30);
     EXPECT_EQ(panel->getShownTotal(), 1000);
-    std::vector<std::string> seen;
+    std::vector<std::string> seen = {panel->getBalanceLabel()->getString()};
     for (int frame = 0; frame < 90; ++frame) {
         stepFrames(1);
         const std::string& shown = panel->getBalanceLabel()->getString();
