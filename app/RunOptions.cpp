@@ -2,6 +2,7 @@
 #include "app/RunOptions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "app/Arguments.h"
 #include "app/Transcript.h"
+#include "engine/TimeTolerance.h"
 
 namespace {
 
@@ -49,6 +51,12 @@ std::optional<std::string> readInputFile(std::string_view name, std::string& why
 }
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+// A time as it was most likely written: "12", "2.5".
+std::string shortNumber(double value) {
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}
 
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
@@ -186,5 +194,14 @@ ParsedRunOptions parseRunOptions(std::span<const std::string_view> arguments) {
         }
         i += 1 + values;
     }
+    // A dump or a picture past the run's end would silently never come.
+    const double end = parsed.options.seconds;
+    const auto late = [&](double time, const char* option) {
+        if (parsed.problem.empty() && !engine::hasReached(end, time))
+            parsed.problem = std::string(option) + " at " + std::string(shortNumber(time)) +
+                             " comes after the run ends at --seconds " + std::string(shortNumber(end));
+    };
+    for (const double time : parsed.options.dumps) late(time, "--dump");
+    for (const RunOptions::Picture& picture : parsed.options.pictures) late(picture.time, "--picture");
     return parsed;
 }

@@ -123,6 +123,8 @@ TEST(RunnerTest, BadCommandLinesSayWhatIsWrongAndPrintUsageOnStderrAndExitTwo) {
                                "node,picture; \"bogus\" is none of them"},
         {"--show ''", "\"\" is none of them"},
         {"--show scene,", "\"\" is none of them"},
+        {"--dump 12", "--dump at 12 comes after the run ends at --seconds 10"},
+        {"--picture 2.5 a.png --seconds 2", "--picture at 2.5 comes after the run ends at --seconds 2"},
         // The main job's options do not reach the subcommands.
         {"--seconds 0 generate", "generate comes first: the main job's options do not apply to it"},
         {"--store /tmp catalogue 3", "catalogue comes first"},
