@@ -4,6 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -84,6 +85,8 @@ SettingsStore::SettingsStore(EngineLog& log) : log_(log) {}
 
 void SettingsStore::open(const std::filesystem::path& folder) {
     values_.clear();
+    order_.clear();
+    sortedCount_ = 0;
     file_ = folder / kFileName;
     load();
 }
@@ -122,7 +125,8 @@ void SettingsStore::load() {
                     unsound = true;
                     continue;
                 }
-                values_.emplace(entry.key, std::move(*value));
+                const auto added = values_.emplace(entry.key, std::move(*value));
+                order_.push_back(&*added.first);
             }
             if (unsound) keepCopyAside(file.contents, values_.size());
             return;
@@ -177,8 +181,12 @@ void SettingsStore::write(std::string_view key, Value value) {
         return;
     }
     auto found = values_.find(key);
-    if (found == values_.end()) found = values_.emplace(std::string(key), std::move(value)).first;
-    else found->second = std::move(value);
+    if (found == values_.end()) {
+        found = values_.emplace(std::string(key), std::move(value)).first;
+        order_.push_back(&*found);
+    } else {
+        found->second = std::move(value);
+    }
     if (observer_) observer_(Event{Event::Kind::Set, found->first, &found->second});
 }
 
@@ -195,9 +203,10 @@ bool SettingsStore::flush() {
     bool succeeded = true;
     if (!file_.empty()) {
         // The map's keys are unique already: no lookup per key.
+        sortOrder();
         std::vector<PlistEntry> entries;
-        entries.reserve(values_.size());
-        for (const auto& [key, value] : values_) entries.push_back({key, valueForFile(value)});
+        entries.reserve(order_.size());
+        for (const auto* entry : order_) entries.push_back({entry->first, valueForFile(entry->second)});
         const PlistValue root = PlistDict::fromUniqueEntries(std::move(entries));
         // Every key and text was checked on the way in, so the writer cannot refuse.
         const std::optional<std::string> text = writePropertyListText(root);
@@ -209,6 +218,20 @@ bool SettingsStore::flush() {
     }
     if (observer_) observer_(Event{Event::Kind::Flush, {}, nullptr, succeeded});
     return succeeded;
+}
+
+// Linear when the keys came in order (a file that this store wrote) or few were added since the
+// last flush, as in play.
+void SettingsStore::sortOrder() {
+    const auto byKey = [](const Values::value_type* a, const Values::value_type* b) { return a->first < b->first; };
+    const auto added = order_.begin() + static_cast<std::ptrdiff_t>(sortedCount_);
+    if (!std::is_sorted(added, order_.end(), byKey)) std::sort(added, order_.end(), byKey);
+    std::inplace_merge(order_.begin(), added, order_.end(), byKey);
+    sortedCount_ = order_.size();
+}
+
+std::map<std::string, SettingsStore::Value, std::less<>> SettingsStore::getValues() const {
+    return {values_.begin(), values_.end()};
 }
 
 bool SettingsStore::endBatch() {

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -19,7 +21,7 @@ class EngineLog;
 /// value of one type; reading it as another type, or reading a key never written, gives the default
 /// asked for (0, false, the empty text unless given). Values are kept exactly: a float comes back
 /// with the same bits after a restart (a NaN stays a NaN). Reads never touch the disk; only
-/// flush() does.
+/// flush() does. A read hashes its key once and copies nothing but a text value.
 class SettingsStore {
 public:
     using Value = std::variant<bool, std::int32_t, float, std::string>;
@@ -81,8 +83,13 @@ public:
     /// Whether a batch is open.
     bool isInBatch() const { return openBatches_ > 0; }
 
-    /// Every value, by key.
-    const std::map<std::string, Value, std::less<>>& getValues() const { return values_; }
+    /// Every value, by key: a sorted copy, for tests and tools rather than a frame's work.
+    std::map<std::string, Value, std::less<>> getValues() const;
+    /// Calls visit(key, value) for every key, in no particular order.
+    template <class Visit>
+    void forEachValue(Visit&& visit) const {
+        for (const auto& [key, value] : values_) visit(std::string_view(key), value);
+    }
     /// Called after each write and each flush; the runner prints them. An empty function removes it.
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
@@ -93,9 +100,23 @@ private:
     void load();
     void keepCopyAside(const std::string& contents, std::size_t kept);
 
+    // Lookups by std::string_view, without building a key.
+    struct KeyHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+    // A hash map: an ordered map compares the long prefixes the game's keys share
+    // ("BestValue_Mode_5554_ModeType_...") at every level of every read.
+    using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
+    void sortOrder();
+
     EngineLog& log_;
     std::filesystem::path file_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
+    // Every entry of values_ (whose addresses rehashing keeps) in the file's key order, but for
+    // the keys added since the last flush, which are appended at the end unsorted.
+    std::vector<const Values::value_type*> order_;
+    std::size_t sortedCount_ = 0;
     Observer observer_;
     int openBatches_ = 0;
     bool flushDue_ = false;

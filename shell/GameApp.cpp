@@ -63,12 +63,12 @@ void resetSkeletonCache() {
     const std::int64_t top = store().getInt(Cache::kTopIndexKey);
     if (top >= Cache::kFirstNameKey) {
         std::vector<std::pair<std::int64_t, std::string>> names;
-        for (const auto& [key, value] : store().getValues()) {
+        store().forEachValue([&](std::string_view key, const engine::SettingsStore::Value& value) {
             const std::optional<std::int64_t> number = nameKeyNumber(key);
             // A name key that holds no text reads as the empty name.
             const std::string* name = std::get_if<std::string>(&value);
             if (number && *number >= Cache::kFirstNameKey && *number <= top && name) names.emplace_back(*number, *name);
-        }
+        });
         std::sort(names.begin(), names.end());
         const std::string prefix = Cache::kFileFlagPrefix;
         std::int64_t next = Cache::kFirstNameKey;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <random>
+#include <string_view>
 
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -22,36 +23,41 @@ namespace {
 engine::SettingsStore& store() { return engine::Engine::get().settings(); }
 
 // The read-add-write operations saturate at the ends of the 32-bit range rather than overflow.
-void addToInt(const std::string& name, int amount) {
+void addToInt(std::string_view name, int amount) {
     const std::int64_t sum = std::int64_t{store().getInt(name)} + amount;
     store().setInt(name, saturateToInt32(sum));
     store().flush();
 }
 
-void setInt(const std::string& name, int value) {
+void setInt(std::string_view name, int value) {
     store().setInt(name, value);
     store().flush();
 }
 
-void setBool(const std::string& name, bool value) {
+void setBool(std::string_view name, bool value) {
     store().setBool(name, value);
     store().flush();
 }
 
-// Each key's format is written once, so that a getter and its setter cannot drift apart.
-std::string powerValueKey(int power) { return engine::formatText("PowerValue_%d", power); }
-std::string unlockedLevelKey(int mode, int size) { return engine::formatText("LevelCompleted_Mode_%d_ModeType_%d", mode, size); }
-std::string completedKey(int mode, int size, int level) {
-    return engine::formatText("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+// Each key's format is written once, so that a getter and its setter cannot drift apart. A key is
+// formatted on the stack for every read, and looked up without a copy.
+engine::FormattedText powerValueKey(int power) { return engine::FormattedText("PowerValue_%d", power); }
+engine::FormattedText unlockedLevelKey(int mode, int size) {
+    return engine::FormattedText("LevelCompleted_Mode_%d_ModeType_%d", mode, size);
 }
-std::string bestValueKey(int mode, int size, int level) {
-    return engine::formatText("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+engine::FormattedText completedKey(int mode, int size, int level) {
+    return engine::FormattedText("Completed_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
 }
-std::string diamondValueKey(int mode, int size, int level) {
-    return engine::formatText("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+engine::FormattedText bestValueKey(int mode, int size, int level) {
+    return engine::FormattedText("BestValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
+}
+engine::FormattedText diamondValueKey(int mode, int size, int level) {
+    return engine::FormattedText("DaimondValue_Mode_%d_ModeType_%d_Level_%d", mode, size, level);
 }
 // Of the mode that LevelMode holds at the call.
-std::string usedPowerKey(int power) { return engine::formatText("UsedPower_Mode_%d_Power_%d", LevelMode, power); }
+engine::FormattedText usedPowerKey(int power) {
+    return engine::FormattedText("UsedPower_Mode_%d_Power_%d", LevelMode, power);
+}
 
 constexpr const char* kTotalDiamondKey = "TotalDiamond";
 constexpr const char* kChallengeKeys[] = {"Challenge_3x3", "Challenge_4x4", "Challenge_5x5", "Challenge_6x6",

@@ -118,6 +118,16 @@ TEST_F(SettingsStoreTest, TenThousandKeysLoadFlushAndReloadTheSame) {
     restarted.open(folder_);
     EXPECT_EQ(restarted.getValues(), written);
     EXPECT_TRUE(log_.getEntries().empty());
+
+    // Keys added later take their place in the file's key order.
+    for (const char* key : {"~last", "Level_Mode_5554_ModeType_2_Level_x", "0first"}) restarted.setInt(key, 1);
+    ASSERT_TRUE(restarted.flush());
+    const PlistParse parse = parsePropertyList(readFile(file()));
+    ASSERT_TRUE(parse.value && parse.value->asDict()) << parse.error;
+    std::vector<std::string> keys;
+    for (const PlistEntry& entry : *parse.value->asDict()) keys.push_back(entry.key);
+    EXPECT_EQ(keys.size(), 10003u);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
 }
 
 TEST_F(SettingsStoreTest, AbsentKeysAndOtherTypesReadAsTheDefault) {

@@ -74,7 +74,7 @@ const std::vector<std::string>& HeadlessTest::engineLog() { return engine().log(
 const std::vector<engine::SystemLogEntry>& HeadlessTest::systemLog() { return engine().systemLog().getEntries(); }
 const std::vector<engine::AudioCall>& HeadlessTest::audioCalls() { return engine().audio().getCalls(); }
 
-const std::map<std::string, engine::SettingsStore::Value, std::less<>>& HeadlessTest::storeValues() {
+std::map<std::string, engine::SettingsStore::Value, std::less<>> HeadlessTest::storeValues() {
     return store().getValues();
 }
 

@@ -94,8 +94,8 @@ protected:
     const std::vector<engine::SystemLogEntry>& systemLog();
     const std::vector<engine::AudioCall>& audioCalls();
     const std::vector<host::JavaCall>& javaCalls() { return javaHost_->calls(); }
-    /// Every value the store holds now (in memory; flushed or not).
-    const std::map<std::string, engine::SettingsStore::Value, std::less<>>& storeValues();
+    /// Every value the store holds now (in memory; flushed or not), as a sorted copy.
+    std::map<std::string, engine::SettingsStore::Value, std::less<>> storeValues();
 
 private:
     engine::Size surface_;
