@@ -81,14 +81,15 @@ private:
     /// Copies the current child into openChild_ if it is open and takes time, else clears it.
     void watchCurrent();
 
-    std::vector<Part> parts_;
-    size_t current_ = 0;
     // The current child while it is open and takes time (else its action is null), and what a
-    // step needs to tell whether it stays inside that child: such a step reads nothing else.
+    // step needs to tell whether it stays inside that child: such a step reads nothing else, and
+    // these come first so that it reads few cache lines.
     Part openChild_{};
     double previousEnd_ = 0.0;
     bool first_ = true;
     bool last_ = true;
+    std::vector<Part> parts_;
+    size_t current_ = 0;
 };
 
 /// Runs its children together, advancing them in the order given; lasts as long as the longest.
