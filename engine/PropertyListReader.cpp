@@ -106,9 +106,12 @@ PlistValue parseValue(const xmlNode* element, int depth);
 // does not parse is left out and a repeated key's last value holds, each told there in one line;
 // without it, either ends the parse.
 PlistValue parseDict(const xmlNode* element, int depth, std::vector<std::string>* skipped = nullptr) {
-    std::vector<PlistEntry> entries;
-    std::unordered_map<std::string, std::size_t> indexOf;
     const std::vector<const xmlNode*> children = elementChildren(element);
+    // Reserved whole, so that the entries never move and the index can view their keys.
+    std::vector<PlistEntry> entries;
+    entries.reserve(children.size() / 2);
+    std::unordered_map<std::string_view, std::size_t> indexOf;
+    indexOf.reserve(children.size() / 2);
     for (std::size_t i = 0; i < children.size(); i += 2) {
         const xmlNode* keyNode = children[i];
         if (nameOf(keyNode) != "key") fail(keyNode, "<" + std::string(nameOf(keyNode)) + "> in <dict> where a <key> belongs");
@@ -134,8 +137,8 @@ PlistValue parseDict(const xmlNode* element, int depth, std::vector<std::string>
             entries[found->second].value = std::move(value);
             continue;
         }
-        indexOf.emplace(key, entries.size());
         entries.push_back({std::move(key), std::move(value)});
+        indexOf.emplace(entries.back().key, entries.size() - 1);
     }
     return PlistDict::fromUniqueEntries(std::move(entries));
 }

@@ -117,6 +117,8 @@ void SettingsStore::load() {
             // setting is left out with its own line.
             bool unsound = !parse.skipped.empty();
             for (const std::string& skipped : parse.skipped) log_.write("settings store: " + path + ": " + printable(skipped));
+            values_.reserve(root->size());
+            order_.reserve(root->size());
             for (const PlistEntry& entry : *root) {
                 std::string notASetting;
                 std::optional<Value> value = valueFromFile(entry.value, notASetting);
