@@ -14,6 +14,7 @@
 #include "engine/Platform.h"
 #include "engine/SettingsStore.h"
 #include "engine/TouchListener.h"
+#include "menus/DiamondTopPanel.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GoogleAnalytics.h"
 #include "shell/ProgressStore.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kBoxFont = "Big_Bottom_Typeface_Normal.ttf";
-constexpr engine::Colour4B kWhiteText{255, 255, 255, 255};
-constexpr const char* kBalanceTimer = "BalanceRefresh";
 constexpr int kEffectZ = 50;
 
 /// A bold, centred label 500 wide whose height grows to fit its text.
@@ -88,15 +87,9 @@ bool RewardPopup::init() {
         boxes[static_cast<std::size_t>(i)] = box;
     }
 
-    topPanelLayer = engine::Layer::create();
+    // Its balance refreshes every 0.1 s for the popup's whole life.
+    topPanelLayer = DiamondTopPanel::create("DiamondTopPanelDiamond.png", {6, 35});
     addChild(topPanelLayer, 12);
-    addFrameImage(topPanelLayer, "DiamondTopPanel.png", 320, 1096);
-    engine::ImageNode* balanceBox = addFrameImage(topPanelLayer, "DiamondTopPanelBox.png", 320, 1096);
-    addFrameImage(balanceBox, "DiamondTopPanelPlus.png", 146, 25);
-    addFrameImage(balanceBox, "DiamondTopPanelDiamond.png", 6, 35);
-    diamondLabel = CreateLabel(balanceBox, "981", "ARLRDBD.ttf", 30, centreOf(balanceBox), {100, 50}, kWhiteText, 0, -1,
-                               engine::TextHAlignment::Centre, engine::TextVAlignment::Centre,
-                               engine::LabelOverflow::Shrink);
 
     prizeLayer = engine::Layer::create();
     prizeLayer->setScale(0.0f);
@@ -122,15 +115,8 @@ bool RewardPopup::init() {
     const engine::Vec2 videoCentre = centreOf(videoButton);
     systemFontLabel(videoButton, MultiLanguage("2X"), {videoCentre.x + 30, videoCentre.y});
 
-    schedule([this](float) { showBalance(); }, 0.1f, kBalanceTimer);
-
     input.attach(this, &RewardPopup::EnabledKeyBack);
     return true;
-}
-
-void RewardPopup::showBalance() {
-    const std::int64_t shown = std::int64_t{getTotalDiamond()} - inFlight;
-    diamondLabel->setString(engine::formatText("%lld", static_cast<long long>(shown)));
 }
 
 void RewardPopup::recordTouch(const engine::Touch& touch) { touchPoint = convertToNodeSpace(touch.getLocation()); }
@@ -174,28 +160,15 @@ void RewardPopup::collect() {
     // The prize is the player's from this tap on; the label counts it in when the diamonds land. A
     // video flag raised from now on stays for the next popup.
     addTotalDiamond(prizeAmount);
-    inFlight = prizeAmount;
     unscheduleUpdate();
 
-    engine::ParticleSystem* particles =
-        AddParticle(this, "DiamondMoveParticle.plist", surprise->getPosition(), false, false, kEffectZ);
-    const auto land = [this, particles] {
-        playSFX("diamond add in uper side.mp3");
-        inFlight = 0;
-        showBalance();
-        if (particles != nullptr) particles->stopSystem();
-    };
+    // Landed, the diamonds show in the balance; the popup goes 1.1 s later, 1.6 s after the tap.
     const auto close = [this] { removeFromParent(); };
-    if (particles == nullptr) {
-        // Without its effect the popup still keeps the collect's timing.
-        runAction(engine::Sequence::create(engine::Delay::create(0.5f), engine::Callback::create(land),
-                                           engine::Delay::create(1.1f), engine::Callback::create(close)));
-        return;
+    if (topPanelLayer->flyIn(this, surprise->getPosition(), prizeAmount,
+                             {engine::Delay::create(0.1f), engine::Delay::create(1.0f), engine::Callback::create(close)}) ==
+        nullptr) {
+        runAction(engine::Sequence::create(engine::Delay::create(1.6f), engine::Callback::create(close)));
     }
-    particles->setRotation(20.0f);
-    particles->runAction(engine::Sequence::create(engine::MoveTo::create(0.5f, {321, 1086}), engine::Callback::create(land),
-                                                  engine::Delay::create(0.1f), engine::Delay::create(1.0f),
-                                                  engine::Callback::create(close)));
 }
 
 void RewardPopup::BoxOpenEffect() {

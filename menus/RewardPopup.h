@@ -17,6 +17,7 @@ class Touch;
 class TouchListener;
 enum class KeyCode;
 }  // namespace engine
+class DiamondTopPanel;
 
 /// Every node pointer is a plain pointer to an engine-owned child of the popup. It swallows every
 /// touch for as long as it is on screen; only Collect removes it.
@@ -64,11 +65,8 @@ private:
     void recordTouch(const engine::Touch& touch);
     void openPrize();
     void collect();
-    /// The balance less the prize still flying to it.
-    void showBalance();
 
-    engine::Layer* topPanelLayer = nullptr;
-    engine::Label* diamondLabel = nullptr;
+    DiamondTopPanel* topPanelLayer = nullptr;
     PopupInput input;
     engine::Vec2 touchPoint;
     engine::Layer* boxLayer = nullptr;
@@ -83,6 +81,4 @@ private:
     engine::Label* prizeLabel = nullptr;
     bool boxPicked = false;
     std::int32_t prizeAmount = 0;
-    /// Diamonds credited at the Collect tap that the balance label holds back until they land.
-    std::int32_t inFlight = 0;
 };

@@ -10,8 +10,11 @@
 
 #include "engine/Audio.h"
 #include "engine/EngineLog.h"
+#include "engine/EventDispatcher.h"
+#include "engine/Layer.h"
 #include "engine/PropertyListReader.h"
 #include "engine/SceneTransition.h"
+#include "engine/TouchListener.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace menutest {
@@ -90,6 +93,22 @@ protected:
         return find<Screen>();
     }
 
+    /// A fresh running scene holding a layer whose listener counts the touches that reach it (in
+    /// touchesBelow), with a new Popup added over it at `z`; one frame stepped.
+    template <class Popup>
+    Popup* openOverCountingLayer(int z) {
+        open(engine::Scene::create());
+        Popup* popup = Popup::create();
+        engine::Layer* below = engine::Layer::create();
+        runningScene()->addChild(below);
+        engine::TouchListener* listener = engine::TouchListener::create();
+        listener->onTouchBegan = [this](const engine::Touch&) { return ++touchesBelow, true; };
+        engine().eventDispatcher().addListenerWithSceneGraphPriority(listener, below);
+        runningScene()->addChild(popup, z);
+        stepFrames(1);
+        return popup;
+    }
+
     /// Expects that exactly one scene change was started, `delay` seconds after `from`: `what`,
     /// then, for a transition that has run its course, the screen it leads to.
     void expectOneSceneChange(const std::string& what, double from, double delay) {
@@ -143,6 +162,8 @@ protected:
     std::vector<std::string> sceneChanges;
     /// The same changes, described with the screen each leads to, and their times.
     std::vector<SceneChangeRecord> changes;
+    /// Touches that reached the layer below a popup of openOverCountingLayer.
+    int touchesBelow = 0;
 };
 
 }  // namespace menutest
