@@ -187,5 +187,27 @@ TEST_F(ButtonPanelTest, OnAChooserThatIsLeavingTheImagesOpenNothing) {
     EXPECT_EQ(tapSounds(), 0);
 }
 
+// The panel's listener stays on under every popup: only a popup that swallows keeps taps from it.
+TEST_F(ButtonPanelTest, TheDailyChallengeCoversThePanelTheAchievementsLeaveItsStripOpen) {
+    ButtonPanel* panel = addPanel();
+    tap({70, kButtonY});
+    ASSERT_EQ(opened(panel).size(), 1u);
+    stepFrames(1);
+    tap({170, kButtonY});
+    tap({570, kButtonY});
+    EXPECT_EQ(opened(panel).size(), 1u) << "the daily challenge swallows";
+
+    restartProcess();
+    panel = addPanel();
+    tap({270, kButtonY});
+    ASSERT_EQ(opened(panel).size(), 1u);
+    stepFrames(1);
+    // Above the achievement list (its view ends at y 921) and clear of the popup's close button.
+    tap({70, 950});
+    const std::vector<engine::Node*> popups = opened(panel);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(typeid(*popups[1]), typeid(DailyChallengePopup));
+}
+
 }  // namespace
 }  // namespace menutest
