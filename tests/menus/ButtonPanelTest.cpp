@@ -14,6 +14,8 @@
 #include "menus/BoosterPopup.h"
 #include "menus/ButtonPanel.h"
 #include "menus/DailyChallengePopup.h"
+#include "menus/GridSelection.h"
+#include "menus/LevelSelection.h"
 #include "menus/MultiLanguagePopup.h"
 #include "menus/ScreenExit.h"
 #include "menus/SettingPopup.h"
@@ -207,6 +209,30 @@ TEST_F(ButtonPanelTest, TheDailyChallengeCoversThePanelTheAchievementsLeaveItsSt
     const std::vector<engine::Node*> popups = opened(panel);
     ASSERT_EQ(popups.size(), 2u);
     EXPECT_EQ(typeid(*popups[1]), typeid(DailyChallengePopup));
+}
+
+// Both choosers hold a panel, the size chooser at z 12 and the level chooser at z 11; once the
+// level chooser has begun to leave, its panel opens nothing.
+TEST_F(ButtonPanelTest, TheChoosersHoldThePanelAndALeavingChooserSilencesIt) {
+    const auto panelOf = [](const engine::Node* chooser) -> ButtonPanel* {
+        for (engine::Node* child : chooser->getChildren())
+            if (auto* panel = dynamic_cast<ButtonPanel*>(child)) return panel;
+        return nullptr;
+    };
+    GridSelection* sizes = GridSelection::create();
+    ASSERT_NE(panelOf(sizes), nullptr);
+    EXPECT_EQ(panelOf(sizes)->getLocalZOrder(), 12);
+
+    LevelSelection* levels = LevelSelection::create();
+    below->addChild(levels);
+    ButtonPanel* panel = panelOf(levels);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), 11);
+    stepFrames(1);
+    const std::size_t children = levels->getChildrenCount();
+    ASSERT_TRUE(levels->takeExit());
+    tap({70, kButtonY});
+    EXPECT_EQ(levels->getChildrenCount(), children);
 }
 
 }  // namespace
