@@ -18,6 +18,7 @@
 #include "engine/ScrollView.h"
 #include "levels/LevelCatalogue.h"
 #include "menus/BoardScene.h"
+#include "menus/ButtonPanel.h"
 #include "menus/GridSelection.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
@@ -96,6 +97,7 @@ bool LevelSelection::init() {
     content_->addChild(scrollView_);
     scrollView_->setInnerContainerSize({640, kContentBase + rows * kContentRowStep});
     scrollView_->setScrollBarAutoHideTime(0.01f);
+    if (ButtonPanel* panel = ButtonPanel::create()) addChild(panel, 11);
 
     addLevelButtons();
 

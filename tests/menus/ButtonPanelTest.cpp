@@ -14,6 +14,8 @@
 #include "menus/BoosterPopup.h"
 #include "menus/ButtonPanel.h"
 #include "menus/DailyChallengePopup.h"
+#include "menus/GridSelection.h"
+#include "menus/LevelSelection.h"
 #include "menus/MultiLanguagePopup.h"
 #include "menus/ScreenExit.h"
 #include "menus/SettingPopup.h"
@@ -185,6 +187,52 @@ TEST_F(ButtonPanelTest, OnAChooserThatIsLeavingTheImagesOpenNothing) {
     EXPECT_EQ(chooser->getChildrenCount(), 1u);
     EXPECT_TRUE(leaderboardCalls().empty());
     EXPECT_EQ(tapSounds(), 0);
+}
+
+// The panel's listener stays on under every popup: only a popup that swallows keeps taps from it.
+TEST_F(ButtonPanelTest, TheDailyChallengeCoversThePanelTheAchievementsLeaveItsStripOpen) {
+    ButtonPanel* panel = addPanel();
+    tap({70, kButtonY});
+    ASSERT_EQ(opened(panel).size(), 1u);
+    stepFrames(1);
+    tap({170, kButtonY});
+    tap({570, kButtonY});
+    EXPECT_EQ(opened(panel).size(), 1u) << "the daily challenge swallows";
+
+    restartProcess();
+    panel = addPanel();
+    tap({270, kButtonY});
+    ASSERT_EQ(opened(panel).size(), 1u);
+    stepFrames(1);
+    // Above the achievement list (its view ends at y 921) and clear of the popup's close button.
+    tap({70, 950});
+    const std::vector<engine::Node*> popups = opened(panel);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_EQ(typeid(*popups[1]), typeid(DailyChallengePopup));
+}
+
+// Both choosers hold a panel, the size chooser at z 12 and the level chooser at z 11; once the
+// level chooser has begun to leave, its panel opens nothing.
+TEST_F(ButtonPanelTest, TheChoosersHoldThePanelAndALeavingChooserSilencesIt) {
+    const auto panelOf = [](const engine::Node* chooser) -> ButtonPanel* {
+        for (engine::Node* child : chooser->getChildren())
+            if (auto* panel = dynamic_cast<ButtonPanel*>(child)) return panel;
+        return nullptr;
+    };
+    GridSelection* sizes = GridSelection::create();
+    ASSERT_NE(panelOf(sizes), nullptr);
+    EXPECT_EQ(panelOf(sizes)->getLocalZOrder(), 12);
+
+    LevelSelection* levels = LevelSelection::create();
+    below->addChild(levels);
+    ButtonPanel* panel = panelOf(levels);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getLocalZOrder(), 11);
+    stepFrames(1);
+    const std::size_t children = levels->getChildrenCount();
+    ASSERT_TRUE(levels->takeExit());
+    tap({70, kButtonY});
+    EXPECT_EQ(levels->getChildrenCount(), children);
 }
 
 }  // namespace
