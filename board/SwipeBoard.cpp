@@ -1,6 +1,7 @@
 // The swipe boards' shared body: set-up, level load and shuffle, and the grid.
 #include "board/SwipeBoard.h"
 
+#include "board/BlockMotion.h"
 #include "board/GameSetting.h"
 #include "board/GridRules.h"
 #include "board/SwipeLevel.h"
@@ -71,6 +72,53 @@ constexpr float kFireY = 40.0f;
 constexpr int kExhaustZ = -1;
 constexpr engine::Vec2 kExhaustDrop{0, 20};
 constexpr float kRaisedBoxCentre = 20.0f;
+
+constexpr const char* kPickSound = "block change tap.mp3";
+constexpr const char* kCarStartSound = "car start and go.mp3";
+constexpr const char* kWhiteBorderFrame = kOverlayFrame;
+constexpr const char* kRedBorderFrame = "Border_Red.png";
+constexpr const char* kGlowFrame = "WhiteGlow.png";
+constexpr int kPickedZ = 103;  // above every block, the start sign (101) and the car (100)
+constexpr float kDropReach = 30.0f;
+constexpr float kSwapDuration = 0.2f;
+constexpr float kShakeStep = 5.0f;
+constexpr float kEndShakeDelay = 0.2f;
+constexpr int kEndShakes = 6;
+constexpr float kPieceShakeDelay = 0.6f;
+constexpr int kPieceShakes = 6;
+constexpr int kCarRefusalShakes = 3;
+constexpr int kCarTapShakes = 5;
+constexpr uint8_t kCarWaiting = 255;
+constexpr uint8_t kCarTapped = 254;
+constexpr float kExhaustRestartDelay = 0.7f;
+constexpr float kDriveDelay = 1.5f;
+constexpr float kCarHandDelay = 0.2f;
+constexpr float kPulseUp = 0.2f;
+constexpr float kPulseDown = 0.1f;
+constexpr float kPulseGrowth = 0.05f;
+
+bool isFixedOrEndPiece(int32_t type) { return type == FIXED_BLOCK || (type >= SCREWED_B && type <= SCREWED_L); }
+
+engine::ImageNode* overlayOf(const Block* block) {
+    return dynamic_cast<engine::ImageNode*>(block->getChildByTag(OVERLAY_TAG));
+}
+
+void showOverlay(const Block* block, const char* frame) {
+    if (engine::ImageNode* overlay = overlayOf(block)) {
+        overlay->setSpriteFrame(frame);
+        overlay->setVisible(true);
+    }
+}
+
+/// The sideways shake of a piece: `times` pairs of a 0.1 s move by (+5, 0) and a 0.05 s move back,
+/// each pair eased back-out.
+engine::TimedAction* sideShake(uint32_t times) {
+    return engine::Repeat::create(
+        engine::Eased::create(engine::Easing::BackOut,
+                              engine::Sequence::create(engine::MoveBy::create(0.1f, {kShakeStep, 0}),
+                                                       engine::MoveBy::create(0.05f, {-kShakeStep, 0}))),
+        times);
+}
 
 engine::Vec2 centreOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
@@ -157,11 +205,287 @@ void SwipeBoard::addListeners() {
 
 void SwipeBoard::onKeyReleased(engine::KeyCode) {}
 
-bool SwipeBoard::onTouchesBegan(const engine::Touch&) { return !pathDone; }
+// Moves ---------------------------------------------------------------------------------------------
 
-void SwipeBoard::onTouchesMoved(const engine::Touch&) {}
+bool SwipeBoard::onTouchesBegan(const engine::Touch& touch) {
+    touchPoint = convertToNodeSpace(touch.getLocation());
+    if (pathDone) {
+        if (isCarHit()) tapCar();
+        return false;
+    }
+    if (isCarHit() && !isStillMoving(car)) CarEffectVibrateEffect();
+    // While a move settles nothing is picked up: its callback walks the board as it stands.
+    if (moveState == MoveState::Idle)
+        if (Block* block = blockToPick()) pickUp(block);
+    return true;
+}
 
-void SwipeBoard::onTouchesEnded(const engine::Touch&) {}
+void SwipeBoard::onTouchesMoved(const engine::Touch& touch) {
+    touchPoint = convertToNodeSpace(touch.getLocation());
+    if (!isPicking) return;
+    if (engine::Node* dragged = blockLayer->getChildByTag(pickedTag)) dragged->setPosition(touchPoint);
+    blockDragged();
+    for (Block* block : blocksInTableOrder()) {
+        if (block->getTag() == pickedTag || !block->getBoundingBox().containsPoint(touchPoint)) continue;
+        engine::ImageNode* overlay = overlayOf(block);
+        if (block->getBorderState() != BORDER_GLOW || (overlay != nullptr && !overlay->isVisible())) {
+            if (engine::Node* hovered = blockLayer->getChildByTag(hoveredTag))
+                if (engine::Node* hoveredOverlay = hovered->getChildByTag(OVERLAY_TAG)) hoveredOverlay->setVisible(false);
+            showOverlay(block, kGlowFrame);
+            block->setBorderState(BORDER_GLOW);
+            hoveredTag = block->getTag();
+        }
+        if (isFixedOrEndPiece(block->getBlockType())) {
+            if (pickedBlock->getBorderState() != BORDER_RED) {
+                showOverlay(pickedBlock, kRedBorderFrame);
+                pickedBlock->setBorderState(BORDER_RED);
+            }
+        } else if (pickedBlock->getBorderState() != BORDER_WHITE) {
+            showOverlay(pickedBlock, kWhiteBorderFrame);
+            pickedBlock->setBorderState(BORDER_WHITE);
+        }
+    }
+}
+
+void SwipeBoard::onTouchesEnded(const engine::Touch& touch) {
+    touchPoint = convertToNodeSpace(touch.getLocation());
+    if (!isPicking) return;
+    engine::Node* dragged = blockLayer->getChildByTag(pickedTag);
+    auto* draggedBlock = dynamic_cast<Block*>(dragged);
+    // Once the road is complete a swap changes nothing: the block only goes home.
+    Block* target = draggedBlock != nullptr && !pathDone ? dropTarget(draggedBlock) : nullptr;
+    if (target != nullptr) {
+        swapWith(draggedBlock, target);
+        return;
+    }
+    if (auto* hovered = dynamic_cast<Block*>(blockLayer->getChildByTag(hoveredTag));
+        hovered != nullptr && isFixedOrEndPiece(hovered->getBlockType()))
+        shakeOnCell(hovered, engine::Sequence::create(engine::Delay::create(kEndShakeDelay), sideShake(kEndShakes)));
+    snapBack(dragged);
+    if (!pathDone && CurrentLevel == 1) FirstTimeHint();
+    releasedWithoutSwap();
+}
+
+Block* SwipeBoard::blockToPick() const {
+    for (Block* block : blocksInTableOrder())
+        if (block->getBoundingBox().containsPoint(touchPoint) && block->isMoveAble() &&
+            block->getBlockType() != EMPTY_BLOCK && !isStillMoving(block))
+            return block;
+    return nullptr;
+}
+
+void SwipeBoard::pickUp(Block* block) {
+    HideHint();
+    playSFX(kPickSound);
+    pickedTag = block->getTag();
+    block->setLocalZOrder(kPickedZ);
+    isPicking = true;
+    moveState = MoveState::Dragging;
+    pickedBlock = block;
+    showOverlay(block, kWhiteBorderFrame);
+    block->setBorderState(BORDER_WHITE);
+    blockPicked();
+}
+
+Block* SwipeBoard::dropTarget(const engine::Node* dragged) const {
+    const float reach = kDropReach * boxScale;
+    const int32_t cells = GridWidth * GridWidth;
+    for (int32_t k = 0; k < cells; ++k) {
+        const int32_t tag = CELL_TAG_BASE + k;
+        if (tag == pickedTag) continue;
+        auto* candidate = dynamic_cast<Block*>(blockLayer->getChildByTag(tag));
+        if (candidate == nullptr || !candidate->getBoundingBox().intersectsCircle(dragged->getPosition(), reach))
+            continue;
+        // A block still moving (a shake, a swap, a pop-in) is no target: two moves on one block
+        // would leave it between cells.
+        if (!isFixedOrEndPiece(candidate->getBlockType()) && !isStillMoving(candidate)) return candidate;
+    }
+    return nullptr;
+}
+
+void SwipeBoard::swapWith(Block* dragged, Block* target) {
+    AllDisabledGlowAndBorder();
+    // The target's move is run first, so it has ended when the dragged block's callback runs.
+    target->runAction(engine::MoveTo::create(kSwapDuration, homeOf(pickedTag)));
+    dragged->runAction(engine::Sequence::create(engine::MoveTo::create(kSwapDuration, target->getPosition()),
+                                                engine::Callback::create([this] {
+                                                    moveState = MoveState::Idle;
+                                                    RefreshTag();
+                                                    isLevelCompleted();
+                                                    if (!pathDone && CurrentLevel == 1) FirstTimeHint();
+                                                    if (!profile.countsAtDrop) hud->addMoves(pathDone);
+                                                })));
+    undoTargets.push_back(target);
+    undoPicked.push_back(dragged);
+    isPicking = false;
+    moveState = MoveState::Swapping;
+    hud->RefreshUndoButton();
+    if (profile.countsAtDrop) hud->addMoves(false);
+    SwipeBlockSound();
+}
+
+void SwipeBoard::snapBack(engine::Node* dragged) {
+    AllDisabledGlowAndBorder();
+    if (dragged != nullptr) dragged->setPosition(homeOf(pickedTag));
+    RefreshTag();
+    isPicking = false;
+    moveState = MoveState::Idle;
+}
+
+engine::Vec2 SwipeBoard::homeOf(int32_t tag) const {
+    const int32_t cell = tag - CELL_TAG_BASE;
+    if (cell < 0 || static_cast<std::size_t>(cell) >= gridPositions.size()) return {};
+    return gridPositions[static_cast<std::size_t>(cell)];
+}
+
+bool SwipeBoard::isBlockEmpty(const engine::Node* node) { return BlockGrid::isBlockEmpty(node); }
+
+void SwipeBoard::AllDisabledGlowAndBorder() {
+    for (int i = 0; i < kMaxSide; ++i)
+        for (int j = 0; j < kMaxSide; ++j)
+            if (overlays[i][j] != nullptr) overlays[i][j]->setVisible(false);
+}
+
+void SwipeBoard::UndoCall() {
+    if (!undoTargets.empty() && !undoPicked.empty()) {
+        Block* target = undoTargets.back();
+        Block* picked = undoPicked.back();
+        // An undo during the swap's moves would be overwritten by them: it waits, entry and all.
+        if (!isBusy(target) && !isBusy(picked)) {
+            const engine::Vec2 targetAt = target->getPosition();
+            const engine::Vec2 pickedAt = picked->getPosition();
+            picked->setPosition(targetAt);
+            target->setPosition(pickedAt);
+            undoTargets.pop_back();
+            undoPicked.pop_back();
+            RefreshTag();
+        }
+    }
+    hud->RefreshUndoButton();
+}
+
+bool SwipeBoard::isBusy(const Block* block) const {
+    return isStillMoving(block) || (isPicking && block == pickedBlock);
+}
+
+engine::Vec2 SwipeBoard::touchPointInWorld() const { return convertToWorldSpace(touchPoint); }
+
+std::vector<Block*> SwipeBoard::blocksInTableOrder() const {
+    std::vector<Block*> all;
+    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t j = 0; j < n; ++j)
+            if (blocks[i][j] != nullptr) all.push_back(blocks[i][j]);
+    return all;
+}
+
+// Road walk -----------------------------------------------------------------------------------------
+
+void SwipeBoard::isLevelCompleted() {
+    pathTags.clear();
+    walkTags.clear();
+    if (startBlock == nullptr) return;
+    const RoadWalk walk =
+        BlockGrid(*blockLayer, GridWidth).walk(blocksInTableOrder(), profile.walkGates, startBlock, finishBlock);
+    walkTags.push_back(startBlock->getTag());
+    if (!walk.roadCells.empty()) {
+        walkTags.clear();
+        for (const int32_t cell : walk.roadCells) pathTags.push_back(CELL_TAG_BASE + cell);
+        walkTags = pathTags;
+    }
+    if (profile.logsWalkSteps)
+        for (std::size_t i = 1; i < pathTags.size(); ++i)
+            engine::Engine::get().log().writef("Passing Sp:: %d", pathTags[i]);
+    if (walk.reachesFinish) isPathDone(finishBlock, dynamic_cast<Block*>(blockLayer->getChildByTag(pathTags.back())));
+}
+
+Block* SwipeBoard::getSprite(Block* block, int32_t direction) const {
+    return BlockGrid(*blockLayer, GridWidth).getSprite(block, direction);
+}
+
+void SwipeBoard::isPathDone(Block* reached, Block*) {
+    if (reached == nullptr || finishBlock == nullptr || reached->getBlockType() != finishBlock->getBlockType()) return;
+    const int32_t finishTag = finishBlock->getTag();
+    // Completion runs once per board; a later walk that reaches the finish only refills the lists.
+    if (pathDone) {
+        pathTags.push_back(finishTag);
+        walkTags.push_back(finishTag);
+        return;
+    }
+    HideHint();
+    roadCompleted();
+    undoTargets.clear();
+    undoPicked.clear();
+    hud->RefreshUndoButton();
+    pathTags.push_back(finishTag);
+    walkTags.push_back(finishTag);
+    hud->ShowTapHintHand(car->getPosition(), 0.0f, kCarHandDelay);
+    carRoute = getAction();
+    pathDone = true;
+    hud->addAppreciation();
+    carFire->setVisible(true);
+    car->runAction(engine::RepeatForever::create(
+        engine::Sequence::create(engine::ScaleTo::create(kPulseUp, boxScale + kPulseGrowth),
+                                 engine::ScaleTo::create(kPulseDown, boxScale))));
+}
+
+std::vector<Block*> SwipeBoard::getBlock(int32_t type) const {
+    std::vector<Block*> found;
+    for (Block* block : blocksInTableOrder())
+        if (block->getBlockType() == type) found.push_back(block);
+    return found;
+}
+
+engine::Vec2 SwipeBoard::FindNeighbourUsingTag(Block* block, int32_t direction) {
+    return BlockGrid(*blockLayer, GridWidth).FindNeighbourUsingTag(block, direction, undoTargets, undoPicked, hud);
+}
+
+// Car -----------------------------------------------------------------------------------------------
+
+bool SwipeBoard::isCarHit() const {
+    const engine::Vec2 world = touchPointInWorld();
+    return car != nullptr && isTapped(car, world.x, world.y, false);
+}
+
+void SwipeBoard::tapCar() {
+    // The opacity carries the drive's state: 255 until this tap, so a second tap does nothing.
+    if (car->getOpacity() != kCarWaiting) return;
+    if (!profile.exhaustAfterCarSound && carParticle != nullptr) carParticle->resetSystem();
+    hud->HideHint();
+    carSoundId = static_cast<int32_t>(
+        engine::Engine::get().audio().playEffect(kCarStartSound, engine::Loop::No, 1.0f, 0.0f, 1.0f));
+    if (profile.exhaustAfterCarSound && carParticle != nullptr) carParticle->resetSystem();
+    if (carParticle != nullptr)
+        carParticle->runAction(engine::Sequence::create(engine::Delay::create(kExhaustRestartDelay),
+                                                        engine::Callback::create([this] { restartExhaust(); })));
+    car->stopAllActions();
+    car->setScale(boxScale);
+    car->setOpacity(kCarTapped);
+    const engine::Vec2 nudge = carShakeStep();
+    car->runAction(engine::Repeat::create(
+        engine::Sequence::create(engine::Eased::create(engine::Easing::BackIn, engine::MoveBy::create(0.05f, nudge)),
+                                 engine::Eased::create(engine::Easing::BackOut, engine::MoveBy::create(0.1f, nudge * -1.0f))),
+        kCarTapShakes));
+    car->runAction(engine::Sequence::create(engine::Delay::create(kDriveDelay),
+                                            engine::Callback::create([this] { startDrive(); })));
+}
+
+engine::Vec2 SwipeBoard::carShakeStep() const {
+    const float rotation = car->getRotation();
+    return rotation == 0.0f || rotation == 180.0f ? engine::Vec2{0, kShakeStep} : engine::Vec2{kShakeStep, 0};
+}
+
+void SwipeBoard::CarEffectVibrateEffect() {
+    const engine::Vec2 nudge = carShakeStep();
+    car->runAction(engine::Repeat::create(
+        engine::Eased::create(engine::Easing::BackInOut,
+                              engine::Sequence::create(engine::MoveBy::create(0.2f, nudge),
+                                                       engine::MoveBy::create(0.1f, nudge * -1.0f))),
+        kCarRefusalShakes));
+    for (Block* block : blocksInTableOrder())
+        if (isRotatableType(block->getBlockType()))
+            shakeOnCell(block, engine::Sequence::create(engine::Delay::create(kPieceShakeDelay), sideShake(kPieceShakes)));
+}
 
 // Level ---------------------------------------------------------------------------------------------
 
@@ -382,10 +706,6 @@ void SwipeBoard::DisableKeyBack() { keyListener->setEnabled(false); }
 
 // Other boards' operations --------------------------------------------------------------------------
 
-void SwipeBoard::UndoCall() {}
-
-void SwipeBoard::isLevelCompleted() {}
-
 void SwipeBoard::FirstTimeHint() {}
 
 void SwipeBoard::HideHint() {
@@ -400,3 +720,11 @@ std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
 std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
 
 void SwipeBoard::UnUsedBlockRemove() {}
+
+// Car route and drive -------------------------------------------------------------------------------
+
+std::vector<engine::TimedAction*> SwipeBoard::getAction() { return {}; }
+
+void SwipeBoard::restartExhaust() {}
+
+void SwipeBoard::startDrive() {}

@@ -26,6 +26,13 @@ class TouchListener;
 class Block;
 class GameSetting;
 
+/// What a block's border state holds on the swipe boards (Block::setBorderState).
+enum BorderState : int32_t {
+    BORDER_WHITE = 0,  ///< the dragged block's white border; also a block never touched
+    BORDER_RED = 1,    ///< the dragged block's red border: the finger is over a fixed or end piece
+    BORDER_GLOW = 2,   ///< the block has been hovered and got the white glow
+};
+
 /// The shared body of SwipeClassicMode, SwipeRotationMode and SwipeStarMode. A board takes no
 /// arguments: its set-up reads GridWidth, CurrentLevel, LevelMode and SelectedTheme. Nodes are held
 /// as plain pointers: every one belongs to the engine's node tree and lives as long as the board.
@@ -45,9 +52,14 @@ public:
     /// The back key does nothing on a board.
     virtual void onKeyReleased(engine::KeyCode key);
 
-    /// Claims the touch unless the road is complete.
+    /// A touch start: picks up the movable block under it while the board is idle and claims the
+    /// touch (also when nothing is picked); once the road is complete, only taps the car and claims
+    /// nothing.
     virtual bool onTouchesBegan(const engine::Touch& touch);
+    /// While a block is picked up: it follows the finger, and the block under it glows.
     virtual void onTouchesMoved(const engine::Touch& touch);
+    /// While a block is picked up: drops it onto the first valid target in reach (a 0.2 s swap)
+    /// or snaps it back home.
     virtual void onTouchesEnded(const engine::Touch& touch);
 
     // Level ---------------------------------------------------------------------------------------
@@ -81,11 +93,48 @@ public:
     void EnabledKeyBack();
     void DisableKeyBack();
 
-    // Other boards' operations --------------------------------------------------------------------
-    /// Undoes the last swap at once; called by the HUD's Undo.
+    // Moves ---------------------------------------------------------------------------------------
+    /// Whether the node is a block of type EMPTY_BLOCK.
+    static bool isBlockEmpty(const engine::Node* node);
+    /// Hides every block's border-or-glow overlay; the border states stay.
+    void AllDisabledGlowAndBorder();
+    /// Undoes the last swap at once (no walk, no count); called by the HUD's Undo. While either
+    /// block of the last swap still moves (or is held) it undoes nothing and keeps the entry. The
+    /// HUD's Undo is refreshed in every case.
     void UndoCall();
-    /// One whole road walk from the start piece; completes the road when it reaches the finish.
+    /// Whether a drag or a settling swap or turn is under way.
+    bool isMoving() const { return moveState != MoveState::Idle; }
+
+    // Road walk -----------------------------------------------------------------------------------
+    /// One whole road walk from the start piece: refills pathTags and walkTags and, when it
+    /// reaches the finish, completes the road (once per board).
     void isLevelCompleted();
+    /// The neighbour of `block` in a SWIPEDIRECTION, when it stands in line (BlockGrid::getSprite).
+    Block* getSprite(Block* block, int32_t direction) const;
+    /// Completes the road when `reached` is the finish: hint off, undo history cleared, the finish
+    /// ends both tag lists, the hand on the car, the route built, pathDone set, the praise word,
+    /// the flame and the car's pulse. Once pathDone is set it only appends the finish's tag.
+    /// `other` is not read.
+    void isPathDone(Block* reached, Block* other);
+    /// Every block of `type`, in table order (the order the blocks were made, not their cells).
+    std::vector<Block*> getBlock(int32_t type) const;
+    /// The tap boards' slide step, kept on the swipe boards too (BlockGrid::FindNeighbourUsingTag);
+    /// nothing on a swipe board calls it.
+    engine::Vec2 FindNeighbourUsingTag(Block* block, int32_t direction);
+
+    // Car -----------------------------------------------------------------------------------------
+    /// The car's refusal shake when it is tapped before the road is complete; the straights, curves
+    /// and combined pieces shake too, each ending on its cell.
+    void CarEffectVibrateEffect();
+    /// The car's route from pathTags, one move-and-turn step per waypoint; it also starts the
+    /// road's highlight. Run by the completion.
+    std::vector<engine::TimedAction*> getAction();
+    /// Run 0.7 s after the car tap (an action on carParticle): the exhaust starts once more.
+    void restartExhaust();
+    /// Run 1.5 s after the car tap (an action on the car): the drive starts.
+    void startDrive();
+
+    // Other boards' operations --------------------------------------------------------------------
     /// The first-level hint's hand gesture.
     void FirstTimeHint();
     /// Stops the hint hand and parks it off-screen at (10000, 10000), where it stays shown.
@@ -134,11 +183,26 @@ public:
     GameSetting* hud = nullptr;                      ///< the HUD, a child at z 1
     std::vector<int32_t> walkTags;                   ///< the last walk's tags, from the start's
     /// The undo history, one entry each per swap: the block dropped on, the block picked up.
-    std::vector<engine::ImageNode*> undoTargets;
-    std::vector<engine::ImageNode*> undoPicked;
+    std::vector<Block*> undoTargets;
+    std::vector<Block*> undoPicked;
+
+    /// A move's life: idle, dragging, then swapping or turning until its callback, then idle again.
+    /// Nothing is picked up while a move settles.
+    enum class MoveState { Idle, Dragging, Swapping, Rotating };
+    MoveState moveState = MoveState::Idle;
 
 protected:
     explicit SwipeBoard(const SwipeBoardProfile& boardProfile) : profile(boardProfile) {}
+
+    /// What a board adds to the shared moves: after a pick-up, after each drag step, after a
+    /// release that swapped nothing, and at the road's completion.
+    virtual void blockPicked() {}
+    virtual void blockDragged() {}
+    virtual void releasedWithoutSwap() {}
+    virtual void roadCompleted() {}
+
+    /// The touch point in world space, for hit tests.
+    engine::Vec2 touchPointInWorld() const;
 
     const SwipeBoardProfile& profile;
 
@@ -154,6 +218,23 @@ private:
     void addStartSign(Block* block);
     void addFinishSign(Block* block);
     void addCar(engine::Vec2 carStart, float popDelay);
+    /// The car tap of a complete road: from opacity 255 once, the shake and the two callbacks.
+    void tapCar();
+    bool isCarHit() const;
+    /// The first block under the touch point that can be picked up, in table order; null when none.
+    Block* blockToPick() const;
+    void pickUp(Block* block);
+    /// The first valid drop target in reach of the dragged block, in cell order; null when none.
+    Block* dropTarget(const engine::Node* dragged) const;
+    void swapWith(Block* dragged, Block* target);
+    void snapBack(engine::Node* dragged);
+    /// The home cell's centre of a cell tag; the origin for a tag off the board.
+    engine::Vec2 homeOf(int32_t tag) const;
+    /// The car's shake step: along y when it faces up or down, else along x.
+    engine::Vec2 carShakeStep() const;
+    /// Whether an undo may move the block now: it runs no action and is not held.
+    bool isBusy(const Block* block) const;
+    std::vector<Block*> blocksInTableOrder() const;
 
     bool levelLoaded = false;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "board/BlockGrid.h"
 #include "board/Shuffle.h"
 
 /// The order of the first set-up steps.
@@ -29,4 +30,8 @@ struct SwipeBoardProfile {
     CarStartRule carStart;
     const char* pickupFrame;  ///< the pickup's frame; null for "Theme%d_Diamond.png" of SelectedTheme
     float pickupScale;
+    bool countsAtDrop;             ///< the HUD counts a swap at the drop, not after it settles
+    GateReset walkGates;           ///< how a road walk resets every block's gates
+    bool logsWalkSteps;            ///< the walk logs "Passing Sp:: %d" on each piece it steps onto
+    bool exhaustAfterCarSound;     ///< the car tap restarts the exhaust after its sound, not first
 };

@@ -18,6 +18,10 @@ const SwipeBoardProfile kProfile{
     .carStart = CarStartRule::ByOpening,
     .pickupFrame = nullptr,
     .pickupScale = 1.0f,
+    .countsAtDrop = false,
+    .walkGates = GateReset::FromType,
+    .logsWalkSteps = false,
+    .exhaustAfterCarSound = false,
 };
 
 }  // namespace

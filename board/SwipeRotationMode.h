@@ -26,4 +26,15 @@ public:
     /// Where the current drag began and where it is now, in board space.
     engine::Vec2 dragStart;
     engine::Vec2 dragCurrent;
+
+protected:
+    void blockPicked() override;
+    void blockDragged() override;
+    /// A tap on a straight or curve piece with its rotation symbol turns it a quarter turn.
+    void releasedWithoutSwap() override;
+    void roadCompleted() override;
+
+private:
+    /// The end of a turn: the type, picture, pickup and footprint follow, then a walk and a count.
+    void turned(Block* block);
 };

@@ -18,6 +18,10 @@ const SwipeBoardProfile kProfile{
     .carStart = CarStartRule::RaisedBoxCentre,
     .pickupFrame = "T2_LevelCompleted_Diamond_2.png",
     .pickupScale = 0.6f,
+    .countsAtDrop = true,
+    .walkGates = GateReset::AllOpen,
+    .logsWalkSteps = true,
+    .exhaustAfterCarSound = true,
 };
 
 }  // namespace

@@ -2,12 +2,17 @@
 // tall screen and theme 2; and a board opened as the level chooser opens one.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/GameSetting.h"
 #include "board/SwipeBoard.h"
+#include "board/SwipeClassicMode.h"
+#include "board/SwipeRotationMode.h"
+#include "board/SwipeStarMode.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "shell/Block.h"
@@ -18,6 +23,9 @@ namespace boardtest {
 
 class BoardTest : public shelltest::ShellTest {
 public:
+    /// Seconds after which every board's pop-in has ended (7 x 7: 1 + 49 x 0.05 + 0.2).
+    static constexpr double kPopInEnd = 4.0;
+
     void boot() override {
         shelltest::ShellTest::boot();
         for (int i = 1; i <= 6; ++i)
@@ -48,6 +56,57 @@ public:
         return dynamic_cast<Board*>(boardScene->getChildren().front());
     }
 
+    /// Opens the board and waits until its grid, signs and car have popped in.
+    template <class Board>
+    Board* openSettledBoard() {
+        Board* board = openBoard<Board>();
+        advanceSeconds(kPopInEnd);
+        return board;
+    }
+
+    /// The block that carries cell k's tag; null when none does.
+    static Block* blockAt(const SwipeBoard& board, int k) {
+        return dynamic_cast<Block*>(board.blockLayer->getChildByTag(2373 + k));
+    }
+
+    /// The type of each cell's block, by tag; 0 where no block carries the cell's tag.
+    static std::vector<int32_t> typesByCell(const SwipeBoard& board) {
+        std::vector<int32_t> types;
+        for (int k = 0; k < GridWidth * GridWidth; ++k) {
+            const Block* block = blockAt(board, k);
+            types.push_back(block != nullptr ? block->getBlockType() : 0);
+        }
+        return types;
+    }
+
+    /// Moves the board's blocks at once so that cell k holds a block of `types`[k], then retags;
+    /// `types` must rearrange what the board holds, with the end pieces where they stand.
+    static void arrange(SwipeBoard& board, const std::vector<int32_t>& types) {
+        std::vector<Block*> free = blocksOf(board);
+        for (std::size_t k = 0; k < types.size(); ++k) {
+            auto it = std::find_if(free.begin(), free.end(), [&](Block* b) { return b->getBlockType() == types[k]; });
+            ASSERT_NE(it, free.end()) << "no block of type " << types[k] << " left for cell " << k;
+            (*it)->setPosition(board.gridPositions[k]);
+            free.erase(it);
+        }
+        board.RefreshTag();
+    }
+
+    /// Every block on a cell centre, each cell's centre under one block, and each block tagged by its cell.
+    static void expectSettled(const SwipeBoard& board) {
+        const std::vector<Block*> all = blocksOf(board);
+        std::vector<int> holders(board.gridPositions.size(), 0);
+        for (const Block* block : all) {
+            const auto at = std::find(board.gridPositions.begin(), board.gridPositions.end(), block->getPosition());
+            ASSERT_NE(at, board.gridPositions.end()) << "block tagged " << block->getTag() << " off its cell at "
+                                                     << block->getPosition();
+            const auto cell = static_cast<std::size_t>(at - board.gridPositions.begin());
+            ++holders[cell];
+            EXPECT_EQ(block->getTag(), 2373 + static_cast<int>(cell));
+        }
+        for (std::size_t k = 0; k < holders.size(); ++k) EXPECT_EQ(holders[k], 1) << "cell " << k;
+    }
+
     /// The blocks of the board in table order.
     static std::vector<Block*> blocksOf(const SwipeBoard& board) {
         std::vector<Block*> all;
@@ -57,5 +116,21 @@ public:
         return all;
     }
 };
+
+/// One swipe board class, as table rows name it: its name, its mode code and how to open it.
+struct SwipeBoardRow {
+    std::string name;
+    int mode;
+    std::function<SwipeBoard*(BoardTest&)> open;
+};
+
+/// The three swipe boards, "Target Mode", "Rotation Mode" and "Liberty Mode".
+inline std::vector<SwipeBoardRow> swipeBoardRows() {
+    return {
+        {"SwipeClassicMode", 5555, [](BoardTest& t) -> SwipeBoard* { return t.openBoard<SwipeClassicMode>(); }},
+        {"SwipeRotationMode", 5556, [](BoardTest& t) -> SwipeBoard* { return t.openBoard<SwipeRotationMode>(); }},
+        {"SwipeStarMode", 5554, [](BoardTest& t) -> SwipeBoard* { return t.openBoard<SwipeStarMode>(); }},
+    };
+}
 
 }  // namespace boardtest

@@ -247,7 +247,7 @@ TEST_F(GameSettingTest, UndoIsGreyForAnEmptyHistoryAndWhiteOtherwiseUnderEachBoa
         runningScene()->addChild(board);
         return Placed{board->hud, [board](bool filled) {
                           board->undoPicked.clear();
-                          if (filled) board->undoPicked.push_back(board->car);
+                          if (filled) board->undoPicked.push_back(board->startBlock);
                       }};
     };
     auto onTapBoard = [this](TapBoard* board) {
