@@ -58,6 +58,8 @@ void ParticleSystem::resetSystem() {
     emitCounter_ = 0.0;
 }
 
+void ParticleSystem::setLife(float seconds) { definition_.life = std::max(0.0f, seconds); }
+
 Vec2 ParticleSystem::getParticleWorldPosition(const Particle& particle) const {
     return positionType_ == ParticlePositionType::Free ? particle.position : convertToWorldSpace(particle.position);
 }

@@ -54,7 +54,16 @@ public:
     void setPositionType(ParticlePositionType type) { positionType_ = type; }
     ParticlePositionType getPositionType() const { return positionType_; }
 
-    /// What the system emits, as read.
+    /// The emission angle, in degrees counter-clockwise from the x axis, of the particles emitted
+    /// from now on; starts as the definition's.
+    float getAngle() const { return static_cast<float>(definition_.angle); }
+    void setAngle(float degrees) { definition_.angle = degrees; }
+    /// The life, in seconds before its variance, of each particle emitted from now on; starts as the
+    /// definition's. A negative life is taken as 0.
+    float getLife() const { return static_cast<float>(definition_.life); }
+    void setLife(float seconds);
+
+    /// What the system emits: as read, with the angle and the life as set since.
     const ParticleDefinition& getDefinition() const { return definition_; }
     /// The image file each particle shows.
     const std::string& getTextureFile() const { return definition_.textureFile; }

@@ -131,6 +131,40 @@ TEST_F(ParticleSystemTest, TheSameSeedGivesTheSameParticles) {
     EXPECT_NE(a->getParticles()[0].life, c->getParticles()[0].life);
 }
 
+TEST_F(ParticleSystemTest, AngleAndLifeSetLaterRuleTheParticlesEmittedFromThenOn) {
+    ParticleDefinition d = burst(ParticleDefinition::kEmitForever, 10.0);
+    d.speed = 100;
+    d.angle = 0;
+    ParticleSystem* system = add(d);
+    EXPECT_EQ(system->getAngle(), 0.0f);
+    EXPECT_EQ(system->getLife(), 10.0f);
+    frames(1);
+    ASSERT_EQ(system->getParticleCount(), 1u);
+
+    system->setAngle(system->getAngle() + 90);
+    system->setLife(0.4f);
+    EXPECT_EQ(system->getAngle(), 90.0f);
+    EXPECT_EQ(system->getLife(), 0.4f);
+    frames(1);
+    ASSERT_EQ(system->getParticleCount(), 2u);
+    const ParticleSystem::Particle& before = system->getParticles()[0];
+    const ParticleSystem::Particle& after = system->getParticles()[1];
+    EXPECT_EQ(before.life, 10.0);  // alive already: keeps what it was emitted with
+    EXPECT_NEAR(before.velocity.x, 100, 1e-3);
+    EXPECT_NEAR(before.velocity.y, 0, 1e-3);
+    EXPECT_EQ(after.life, 0.4f);
+    EXPECT_NEAR(after.velocity.x, 0, 1e-3);
+    EXPECT_NEAR(after.velocity.y, 100, 1e-3);
+    EXPECT_EQ(system->getDefinition().angle, 90.0);
+
+    // A stop and a reset keep what was set; a negative life is none.
+    system->stopSystem();
+    system->resetSystem();
+    EXPECT_EQ(system->getLife(), 0.4f);
+    system->setLife(-1.0f);
+    EXPECT_EQ(system->getLife(), 0.0f);
+}
+
 TEST_F(ParticleSystemTest, DefinitionFilesAreReadFromTheAssetFolderAndBadOnesAreLogged) {
     const mqtest::TemporaryFolder folder;
     const std::filesystem::path& dir = folder.path;
