@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/EngineLog.h"
-#include "engine/Files.h"
+#include "shell/SettingSource.h"
 
 namespace {
 
@@ -50,26 +50,11 @@ std::optional<TextureKey> parseTextureKey(std::string_view text) {
 
 std::optional<TextureKey> readTextureKeySetting(const engine::EnvironmentLookup& lookup, const std::string& filePath,
                                                 engine::EngineLog& log) {
-    std::string source;
-    std::string text;
-    if (const char* variable = lookup(kTextureKeyVariable); variable != nullptr) {
-        source = kTextureKeyVariable;
-        text = variable;
-    } else {
-        engine::FileRead file = engine::readWholeFile(filePath, kMaxKeyFileBytes);
-        if (file.status == engine::FileRead::Status::Missing) {
-            log.writef("texture key: neither %s nor %s is set; textures are read as they are", kTextureKeyVariable,
-                       filePath.c_str());
-            return std::nullopt;
-        }
-        if (file.status != engine::FileRead::Status::Read) {
-            log.writef("texture key: %s: %s; the key is not set", filePath.c_str(), file.error.c_str());
-            return std::nullopt;
-        }
-        source = filePath;
-        text = std::move(file.contents);
-    }
-    std::optional<TextureKey> key = parseTextureKey(text);
-    if (!key) log.writef("texture key: %s does not hold four 32-bit numbers; the key is not set", source.c_str());
+    constexpr SettingWords kWords{"texture key", "textures are read as they are", "the key is not set"};
+    const std::optional<SettingText> setting =
+        readSettingText(lookup, kTextureKeyVariable, filePath, kMaxKeyFileBytes, kWords, log);
+    if (!setting) return std::nullopt;
+    std::optional<TextureKey> key = parseTextureKey(setting->text);
+    if (!key) log.writef("texture key: %s does not hold four 32-bit numbers; the key is not set", setting->source.c_str());
     return key;
 }
