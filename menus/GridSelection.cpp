@@ -4,8 +4,6 @@
 #include "engine/Audio.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
-#include "engine/EventDispatcher.h"
-#include "engine/EventListener.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
 #include "engine/KeyListener.h"
@@ -32,7 +30,7 @@ constexpr const char* kSizeNames[GridSelection::kSizeCount] = {
 
 constexpr engine::Colour4B kWhiteText{255, 255, 255, 255};
 constexpr engine::Colour4B kNameText{6, 63, 148, 255};
-constexpr engine::Colour4B kDiamondOutline{166, 166, 166, 255};
+constexpr engine::Colour4B kDiamondOutline{engine::kGrey.r, engine::kGrey.g, engine::kGrey.b, 255};
 
 // The list: 100 + 5 x 215 high, rows from 80 + 5 x 200 down by 199 (callers rely on these sums).
 constexpr float kListHeight = 100.0f + 5.0f * 215.0f;
@@ -133,9 +131,7 @@ void GridSelection::stopInput() {
 
 void GridSelection::stopPanel() {
     // The panel's taps would open popups over a screen that is leaving.
-    if (panel_ != nullptr)
-        for (engine::EventListener* listener : engine::Engine::get().eventDispatcher().getListenersForTarget(panel_))
-            listener->setEnabled(false);
+    if (panel_ != nullptr) panel_->DisableTouch();
 }
 
 void GridSelection::LevelSelectionLocal(engine::Widget* sender, engine::WidgetTouch event) {
