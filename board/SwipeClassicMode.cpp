@@ -22,6 +22,10 @@ const SwipeBoardProfile kProfile{
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
     .exhaustAfterCarSound = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = false,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
 };
 
 }  // namespace

@@ -31,6 +31,10 @@ const SwipeBoardProfile kProfile{
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
     .exhaustAfterCarSound = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = true,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
 };
 
 constexpr float kTapSlack = 20.0f;

@@ -22,6 +22,10 @@ const SwipeBoardProfile kProfile{
     .walkGates = GateReset::AllOpen,
     .logsWalkSteps = true,
     .exhaustAfterCarSound = true,
+    .driveTick = DriveTick::OnceRoadDone,
+    .footprintAfterLight = false,
+    .footprintFadeIn = 0.3f,
+    .exhaustEndsWithRoute = true,
 };
 
 }  // namespace
