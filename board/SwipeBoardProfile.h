@@ -39,9 +39,9 @@ struct SwipeBoardProfile {
     bool countsAtDrop;             ///< the HUD counts a swap at the drop, not after it settles
     GateReset walkGates;           ///< how a road walk resets every block's gates
     bool logsWalkSteps;            ///< the walk logs "Passing Sp:: %d" on each piece it steps onto
-    bool exhaustAfterCarSound;     ///< the car tap restarts the exhaust after its sound, not first
     DriveTick driveTick;
     bool footprintAfterLight;      ///< a footprint shows only on a piece whose road has lit up
     float footprintFadeIn;         ///< seconds a footprint takes to fade in
     bool exhaustEndsWithRoute;     ///< the puffs stop once the driving car runs no action
+    bool exhaustAfterCarSound;     ///< the car tap restarts the exhaust after its sound, not first
 };

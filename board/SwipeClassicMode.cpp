@@ -21,11 +21,11 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
-    .exhaustAfterCarSound = false,
     .driveTick = DriveTick::WhileCarActs,
     .footprintAfterLight = false,
     .footprintFadeIn = 0.2f,
     .exhaustEndsWithRoute = false,
+    .exhaustAfterCarSound = false,
 };
 
 }  // namespace

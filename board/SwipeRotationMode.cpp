@@ -30,11 +30,11 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
-    .exhaustAfterCarSound = false,
     .driveTick = DriveTick::WhileCarActs,
     .footprintAfterLight = true,
     .footprintFadeIn = 0.2f,
     .exhaustEndsWithRoute = false,
+    .exhaustAfterCarSound = false,
 };
 
 constexpr float kTapSlack = 20.0f;

@@ -21,11 +21,11 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = true,
     .walkGates = GateReset::AllOpen,
     .logsWalkSteps = true,
-    .exhaustAfterCarSound = true,
     .driveTick = DriveTick::OnceRoadDone,
     .footprintAfterLight = false,
     .footprintFadeIn = 0.3f,
     .exhaustEndsWithRoute = true,
+    .exhaustAfterCarSound = true,
 };
 
 }  // namespace
