@@ -1,6 +1,7 @@
 // The swipe boards' drive through real touches: the road lighting up at completion, the car tap,
 // the drive to the finish with its footprints, pickups and exhaust, and what tells the boards apart.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -216,6 +217,10 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
                 EXPECT_TRUE(burst[0]->isAutoRemoveOnFinish());
             } else if (driveStart < 0) {
                 ASSERT_EQ(car->getOpacity(), kTapped) << t;
+                // The exhaust's restart waits 0.7 s on the exhaust itself.
+                if (std::abs(t - 0.7) > 1.5 * kFrame) {
+                    EXPECT_EQ(board->carParticle->getNumberOfRunningActions(), t < 0.7 ? 1u : 0u) << t;
+                }
             }
             if (driveStart > 0 && t - driveStart > 0.5 && t - driveStart < 0.5 + kFrame) {
                 tap(worldOf(*board, car));  // a second tap changes nothing
@@ -334,6 +339,31 @@ TEST_F(SwipeDriveTest, PickupsUnderTheWaitingCarAreCollectedBeforeTheDrive) {
         advanceSeconds(0.5);
         EXPECT_TRUE(flightsOn(*board).empty());
         EXPECT_EQ(board->hud->diamondCount, 2);
+    }
+}
+
+// Once the road is done the Liberty board's tick runs whether or not the car acts; the others' only
+// while it does.
+TEST_F(SwipeDriveTest, OnlyTheLibertyBoardCollectsUnderACarThatDoesNothing) {
+    for (const SwipeBoardRow& row : swipeBoardRows()) {
+        SCOPED_TRACE(row.name);
+        const OneSwapAway at = openOneSwapAway(row);
+        ASSERT_TRUE(at.ready());
+        SwipeBoard* board = at.board;
+        join(at);
+        ASSERT_TRUE(board->pathDone);
+        board->car->stopAllActions();  // its pulse
+        stepFrames(1);
+        engine::Node* pickup = nullptr;
+        for (Block* block : blocksOf(*board))
+            if (engine::Node* candidate = block->getChildByTag(PICKUP_TAG); candidate != nullptr && candidate->isVisible()) {
+                candidate->setPosition(block->convertToNodeSpace(worldOf(*board, board->car)));
+                pickup = candidate;
+                break;
+            }
+        ASSERT_NE(pickup, nullptr);
+        stepFrames(2);
+        EXPECT_EQ(pickup->isVisible(), row.mode != kStarMode);
     }
 }
 
