@@ -97,6 +97,14 @@ protected:
         return out;
     }
 
+    /// The board of openOneSwapAway after its joining swap; null unless that completed the road.
+    SwipeBoard* openWithRoadDone(const SwipeBoardRow& row) {
+        const OneSwapAway at = openOneSwapAway(row);
+        if (!at.ready()) return nullptr;
+        join(at);
+        return at.board->pathDone ? at.board : nullptr;
+    }
+
     static engine::Vec2 worldOfCell(const SwipeBoard& board, int cell) {
         return board.blockLayer->convertToWorldSpace(board.gridPositions[cell]);
     }
@@ -347,11 +355,8 @@ TEST_F(SwipeDriveTest, PickupsUnderTheWaitingCarAreCollectedBeforeTheDrive) {
 TEST_F(SwipeDriveTest, OnlyTheLibertyBoardCollectsUnderACarThatDoesNothing) {
     for (const SwipeBoardRow& row : swipeBoardRows()) {
         SCOPED_TRACE(row.name);
-        const OneSwapAway at = openOneSwapAway(row);
-        ASSERT_TRUE(at.ready());
-        SwipeBoard* board = at.board;
-        join(at);
-        ASSERT_TRUE(board->pathDone);
+        SwipeBoard* board = openWithRoadDone(row);
+        ASSERT_NE(board, nullptr);
         board->car->stopAllActions();  // its pulse
         stepFrames(1);
         engine::Node* pickup = nullptr;
@@ -372,11 +377,8 @@ TEST_F(SwipeDriveTest, OnlyTheLibertyBoardCollectsUnderACarThatDoesNothing) {
 TEST_F(SwipeDriveTest, ExhaustPuffsSitBehindTheCarAndTheLibertyBoardEndsThemWhenItRests) {
     for (const SwipeBoardRow& row : swipeBoardRows()) {
         SCOPED_TRACE(row.name);
-        const OneSwapAway at = openOneSwapAway(row);
-        ASSERT_TRUE(at.ready());
-        SwipeBoard* board = at.board;
-        join(at);
-        ASSERT_TRUE(board->pathDone);
+        SwipeBoard* board = openWithRoadDone(row);
+        ASSERT_NE(board, nullptr);
         engine::ImageNode* car = board->car;
         tap(worldOf(*board, car));
         advanceSeconds(1.6);
