@@ -719,8 +719,6 @@ std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
 
 std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
 
-void SwipeBoard::UnUsedBlockRemove() {}
-
 // Car route and drive -------------------------------------------------------------------------------
 
 std::vector<engine::TimedAction*> SwipeBoard::getAction() { return {}; }

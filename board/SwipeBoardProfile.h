@@ -34,4 +34,5 @@ struct SwipeBoardProfile {
     GateReset walkGates;           ///< how a road walk resets every block's gates
     bool logsWalkSteps;            ///< the walk logs "Passing Sp:: %d" on each piece it steps onto
     bool exhaustAfterCarSound;     ///< the car tap restarts the exhaust after its sound, not first
+    bool stopsExhaustAtFinish;     ///< the finish stops the exhaust system too, not only its puffs
 };

@@ -22,6 +22,7 @@ const SwipeBoardProfile kProfile{
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 }  // namespace

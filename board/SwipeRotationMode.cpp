@@ -31,6 +31,7 @@ const SwipeBoardProfile kProfile{
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 constexpr float kTapSlack = 20.0f;

@@ -22,6 +22,7 @@ const SwipeBoardProfile kProfile{
     .walkGates = GateReset::AllOpen,
     .logsWalkSteps = true,
     .exhaustAfterCarSound = true,
+    .stopsExhaustAtFinish = true,
 };
 
 }  // namespace
