@@ -84,6 +84,12 @@ protected:
         return board.blockLayer->convertToWorldSpace(board.gridPositions[static_cast<std::size_t>(cell)]);
     }
 
+    /// The world point at the centre of the car, where a player taps it.
+    static engine::Vec2 carInWorld(const SwipeBoard& board) {
+        const engine::Size size = board.car->getContentSize();
+        return board.car->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
     /// The board's level-complete popups.
     static std::vector<LevelCompletePopup*> popupsOn(const SwipeBoard& board) {
         std::vector<LevelCompletePopup*> popups;
@@ -238,8 +244,7 @@ TEST_F(SwipeFinishTest, TheFinishEndsTheDrivesSoundAndExhaustSwitchesInputOffCel
         const std::vector<int32_t> types = typesByCell(*board);
         const auto [from, to] = oneSwapFromSolution(*board);
         drag(cellInWorld(*board, from), cellInWorld(*board, to));
-        tap(board->car->convertToWorldSpace({board->car->getContentSize().width / 2,
-                                             board->car->getContentSize().height / 2}));
+        tap(carInWorld(*board));
         advanceSeconds(0.25);
         EXPECT_EQ(typesByCell(*board), types);
         expectSettled(*board);
