@@ -715,10 +715,6 @@ void SwipeBoard::HideHint() {
 
 void SwipeBoard::PowerAction(int32_t, int32_t, int32_t) {}
 
-std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
-
-std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
-
 void SwipeBoard::UnUsedBlockRemove() {}
 
 // Car route and drive -------------------------------------------------------------------------------
