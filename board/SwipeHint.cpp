@@ -26,15 +26,6 @@ constexpr float kLandscapeWidth = 1136.0f;
 constexpr const char* kNoHint = "Hint not Availabel";
 constexpr const char* kNoHintTitle = "Information";
 
-void closeGate(Block& block, roadsearch::Side side) {
-    switch (side) {
-        case roadsearch::Side::Left: block.CloseLetfGate(); return;
-        case roadsearch::Side::Right: block.CloseRightGate(); return;
-        case roadsearch::Side::Top: block.CloseTopGate(); return;
-        case roadsearch::Side::Bottom: block.CloseBottomGate(); return;
-    }
-}
-
 }  // namespace
 
 void SwipeBoard::FirstTimeHint() {
@@ -93,7 +84,7 @@ NextPiece SwipeBoard::searchNextPiece() {
     // The start's one opening faces the walk's next entry, so a reset opens the gate the search took.
     if (Block* anchor = grid.blockWithTag(walkTags[next.anchorIndex])) {
         anchor->ResetGate();
-        if (next.closedGate) closeGate(*anchor, *next.closedGate);
+        if (next.closedGate) BlockGrid::closeGate(*anchor, *next.closedGate);
     }
     return next;
 }
