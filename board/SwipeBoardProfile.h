@@ -24,6 +24,9 @@ enum class DriveTick {
     WhileCarActs,  ///< in every frame in which the car runs an action (pop-in, pulse, shake, drive)
     OnceRoadDone,  ///< in every frame once the road is done, whatever the car does
 };
+/// Which of the first-level hint and the Magnifier says there is no hint when the next piece's type
+/// is nowhere on the board; the other one ends silently.
+enum class MissingPieceNotice { ByHint, ByMagnifier };
 
 /// One swipe board's differences from the others.
 struct SwipeBoardProfile {
@@ -33,6 +36,7 @@ struct SwipeBoardProfile {
     bool handsTargetToHud;    ///< whether the shuffle's count becomes the HUD's target
     int32_t footprintTag;     ///< the tag of a block's footprint child
     bool rotationSigns;       ///< whether turnable pieces show the rotation symbol
+    MissingPieceNotice missingPieceNotice;
     CarStartRule carStart;
     const char* pickupFrame;  ///< the pickup's frame; null for "Theme%d_Diamond.png" of SelectedTheme
     float pickupScale;
