@@ -13,7 +13,6 @@
 #include "engine/Audio.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
-#include "engine/SceneTransition.h"
 #include "engine/TouchListener.h"
 #include "menus/PausePopup.h"
 #include "menus/SettingPopup.h"
@@ -25,6 +24,7 @@
 #include "tapboards/RotationMode.h"
 #include "tapboards/StarMode.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/support/SceneChanges.h"
 
 namespace boardtest {
 namespace {
@@ -32,29 +32,13 @@ namespace {
 constexpr const char* kTapSound = "ui tap (common).mp3";
 constexpr double kHalfFrame = 0.5 / 60.0;  // of the fixture's frame step
 
-/// A scene that became the running scene: "engine::FadingTransition > LevelSelection" for a transition to
-/// a scene holding a level chooser, "SwipeClassicMode" for such a scene itself; and when.
-struct SceneChangeRecord {
-    std::string what;
-    double at = 0.0;
-};
-
 class HudButtonsTest : public BoardTest {
 protected:
     void SetUp() override {
         BoardTest::SetUp();
         engine().setSceneChangeHook(
-            [this](engine::Scene& now) { changes.push_back({describe(now), engine().getClock()}); });
+            [this](engine::Scene& now) { changes.push_back({mqtest::describeScene(now), engine().getClock()}); });
         chooseLevel(5555, 3, 3);
-    }
-
-    static std::string screenOf(const engine::Scene* scene) {
-        return scene->getChildren().empty() ? std::string("empty scene") : scene->getChildren().front()->getClassName();
-    }
-    static std::string describe(const engine::Scene& scene) {
-        if (const auto* transition = dynamic_cast<const engine::SceneTransition*>(&scene))
-            return transition->getClassName() + " > " + screenOf(transition->getIncomingScene());
-        return screenOf(&scene);
     }
 
     /// A tap board in a new running scene with a HUD added as its set-up will add one.
@@ -107,7 +91,8 @@ protected:
         return nullptr;
     }
 
-    std::vector<SceneChangeRecord> changes;
+    /// The scene changes since the test last cleared them.
+    std::vector<mqtest::SceneChangeRecord> changes;
 };
 
 TEST_F(HudButtonsTest, OnASwipeBoardEachButtonAnswersFromThreeSecondsOnAndStartsItsOwnThing) {
