@@ -706,18 +706,10 @@ void SwipeBoard::DisableKeyBack() { keyListener->setEnabled(false); }
 
 // Other boards' operations --------------------------------------------------------------------------
 
-void SwipeBoard::FirstTimeHint() {}
-
 void SwipeBoard::HideHint() {
     hintHand->stopAllActions();
     hintHand->setPosition(10000, 10000);
 }
-
-void SwipeBoard::PowerAction(int32_t, int32_t, int32_t) {}
-
-std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
-
-std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
 
 void SwipeBoard::UnUsedBlockRemove() {}
 

@@ -25,6 +25,7 @@ class TouchListener;
 }  // namespace engine
 class Block;
 class GameSetting;
+struct NextPiece;
 
 /// What a block's border state holds on the swipe boards (Block::setBorderState).
 enum BorderState : int32_t {
@@ -135,8 +136,11 @@ public:
     void startDrive();
 
     // Other boards' operations --------------------------------------------------------------------
-    /// The first-level hint's hand gesture.
+    /// The first-level hint's hand gesture, unless a level of this mode and size was finished.
     void FirstTimeHint();
+    /// The hint hand slides from (x1, y1) toward (x2, y2) in `duration` s, `repeats` times, after
+    /// `delay` s, then parks off-screen (board space, shifted right by 50 x the width factor).
+    void OneWayHintAnimation(float delay, float x1, float y1, float x2, float y2, int repeats, int duration);
     /// Stops the hint hand and parks it off-screen at (10000, 10000), where it stays shown.
     void HideHint();
     /// Applies one power: `cellTag` is the chosen block's tag (2373 + cell) for the Joker and the
@@ -235,6 +239,15 @@ private:
     /// Whether an undo may move the block now: it runs no action and is not held.
     bool isBusy(const Block* block) const;
     std::vector<Block*> blocksInTableOrder() const;
+    /// The next-piece search on the board as the last walk left it; the gates it worked with stay
+    /// so until the next walk.
+    NextPiece searchNextPiece();
+    /// "Hint not Availabel" in a message box, then a walk.
+    void tellNoHint();
+    /// The Magnifier: the block that belongs in the road's next cell swaps into it.
+    void magnify();
+    /// Whether a move is under way or any block runs a timed action.
+    bool isAnyBlockMoving() const;
 
     bool levelLoaded = false;
 };

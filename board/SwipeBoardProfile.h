@@ -19,6 +19,10 @@ enum class CarStartRule {
     RaisedBoxCentre,  ///< on the centre of the start block's box, raised by 20 x the block scale
 };
 
+/// Which of the first-level hint and the Magnifier says there is no hint when the next piece's type
+/// is nowhere on the board; the other one ends silently.
+enum class MissingPieceNotice { ByHint, ByMagnifier };
+
 /// One swipe board's differences from the others.
 struct SwipeBoardProfile {
     const char* screenName;   ///< the analytics screen name of its set-up
@@ -27,6 +31,7 @@ struct SwipeBoardProfile {
     bool handsTargetToHud;    ///< whether the shuffle's count becomes the HUD's target
     int32_t footprintTag;     ///< the tag of a block's footprint child
     bool rotationSigns;       ///< whether turnable pieces show the rotation symbol
+    MissingPieceNotice missingPieceNotice;
     CarStartRule carStart;
     const char* pickupFrame;  ///< the pickup's frame; null for "Theme%d_Diamond.png" of SelectedTheme
     float pickupScale;

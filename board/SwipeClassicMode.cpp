@@ -15,6 +15,7 @@ const SwipeBoardProfile kProfile{
     .handsTargetToHud = true,
     .footprintTag = OVERLAY_TAG,
     .rotationSigns = false,
+    .missingPieceNotice = MissingPieceNotice::ByHint,
     .carStart = CarStartRule::ByOpening,
     .pickupFrame = nullptr,
     .pickupScale = 1.0f,

@@ -24,6 +24,7 @@ const SwipeBoardProfile kProfile{
     .handsTargetToHud = true,
     .footprintTag = FOOTPRINT_TAG,
     .rotationSigns = true,
+    .missingPieceNotice = MissingPieceNotice::ByMagnifier,
     .carStart = CarStartRule::ByOpening,
     .pickupFrame = nullptr,
     .pickupScale = 1.0f,

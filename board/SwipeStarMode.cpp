@@ -15,6 +15,7 @@ const SwipeBoardProfile kProfile{
     .handsTargetToHud = false,
     .footprintTag = OVERLAY_TAG,
     .rotationSigns = false,
+    .missingPieceNotice = MissingPieceNotice::ByHint,
     .carStart = CarStartRule::RaisedBoxCentre,
     .pickupFrame = "T2_LevelCompleted_Diamond_2.png",
     .pickupScale = 0.6f,
