@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/GameSetting.h"
+#include "board/PowerUpJocker.h"
 #include "board/SwipeClassicMode.h"
 #include "board/SwipeRotationMode.h"
 #include "board/SwipeStarMode.h"
@@ -14,10 +15,12 @@
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
 #include "engine/TouchListener.h"
+#include "menus/BoosterPopup.h"
 #include "menus/PausePopup.h"
 #include "menus/SettingPopup.h"
 #include "shell/Block.h"
 #include "shell/BlockType.h"
+#include "shell/GameGlobals.h"
 #include "shell/ProgressStore.h"
 #include "tapboards/ClassicMode.h"
 #include "tapboards/MoveMode.h"
@@ -290,6 +293,136 @@ TEST_F(HudButtonsTest, PauseStopsTheBoardTwoLevelsDeepAndResumeLetsItGoOnWhereIt
         EXPECT_EQ(board->undoPicked.size(), 1u) << "the swap ended";
         EXPECT_NE(hud->handHint->getScale(), handScale) << "the pulse goes on";
     }
+}
+
+/// One power button: its index on the HUD and its tag.
+struct PowerRow {
+    std::string name;
+    int index;
+    int power;
+};
+const std::vector<PowerRow> kPowerRows = {
+    {"joker", 0, 89987}, {"magnifier", 1, 89988}, {"xray", 2, 89989}, {"destroyer", 3, 89990}};
+
+constexpr const char* kPowerSound = "common tap play area (power).mp3";
+
+TEST_F(HudButtonsTest, EachPowerIsSpentFromStoreAndLabelWithItsUsesCountedAndThenActs) {
+    struct Expected {
+        int usesAdded;
+        bool overlay;  ///< the power overlay opens
+        bool pickForm;
+    };
+    const std::vector<Expected> expected = {{1, true, true}, {1, false, false}, {1, true, false}, {2, true, true}};
+    for (std::size_t i = 0; i < kPowerRows.size(); ++i) {
+        const PowerRow& row = kPowerRows[i];
+        SCOPED_TRACE(row.name);
+        SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
+        ASSERT_NE(board, nullptr);
+        setPowerValue(row.power, 3);
+        stepFrames(1);
+        const int uses = getUsedPower(row.power);
+        tap(worldCentre(board->hud->powerIcons[row.index]));
+        EXPECT_EQ(played(kPowerSound), static_cast<int>(i) + 1);
+        EXPECT_EQ(getPowerValue(row.power), 2);
+        EXPECT_EQ(board->hud->powerCountLabels[row.index]->getString(), "2");
+        EXPECT_EQ(getUsedPower(row.power), uses + expected[i].usesAdded);
+        auto* overlay = find<PowerUpJocker>();
+        ASSERT_EQ(overlay != nullptr, expected[i].overlay);
+        if (overlay != nullptr) {
+            EXPECT_EQ(overlay->getParent(), board);
+            EXPECT_EQ(overlay->getLocalZOrder(), 10000);
+            EXPECT_EQ(overlay->pickBlocks.empty(), !expected[i].pickForm);
+            EXPECT_EQ(SelectedPower, row.power);
+        }
+        EXPECT_EQ(board->hud->touchListener->isEnabled(), row.power != 89988);
+        advanceSeconds(0.45);
+        EXPECT_EQ(board->hud->touchListener->isEnabled(), row.power != 89988) << "the Magnifier deafens for 0.5 s";
+        advanceSeconds(0.1);
+        EXPECT_TRUE(board->hud->touchListener->isEnabled());
+    }
+}
+
+TEST_F(HudButtonsTest, APowerThatCannotActSpendsNothingAndNoneOwnedOpensTheShop) {
+    struct Row {
+        std::string name;
+        std::function<GameSetting*()> open;  ///< the board as the tap finds it
+        int owned;
+        bool sound, shop;
+        bool selects;  ///< SelectedPower becomes the tapped power
+    };
+    auto swipeBoard = [this](const std::function<void(SwipeBoard&)>& prepare) {
+        return [this, prepare] {
+            SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
+            prepare(*board);
+            return board->hud;
+        };
+    };
+    auto withoutBlanks = swipeBoard([](SwipeBoard& board) {
+        for (Block* block : blocksOf(board))
+            if (block->getBlockType() == BLANK_BLOCK) block->setBlockType(EMPTY_BLOCK);
+    });
+    auto roadDone = swipeBoard([](SwipeBoard& board) { board.pathDone = true; });
+    auto asDealt = swipeBoard([](SwipeBoard&) {});
+    auto tapBoard = [this] {
+        GameSetting* hud = openTapBoard<ClassicMode>(0);
+        advanceSeconds(3.1);
+        return hud;
+    };
+    const std::vector<Row> rows = {
+        {"none owned", asDealt, 0, true, true, false},
+        {"none owned on a tap board", tapBoard, 0, true, true, false},
+        {"no blanks", withoutBlanks, 3, true, false, true},
+        {"road done", roadDone, 3, false, false, true},
+        {"tap board", tapBoard, 3, false, false, true},
+    };
+    for (const Row& row : rows) {
+        for (const PowerRow& power : kPowerRows) {
+            // Only the Joker and the Destroyer need a blank.
+            if (row.name == "no blanks" && power.index % 3 != 0) continue;
+            SCOPED_TRACE(row.name + ", " + power.name);
+            GameSetting* hud = row.open();
+            setPowerValue(power.power, row.owned);
+            SelectedPower = 89986;
+            const int uses = getUsedPower(power.power);
+            const int sounds = played(kPowerSound);
+            tap(worldCentre(hud->powerIcons[power.index]));
+            EXPECT_EQ(played(kPowerSound), sounds + (row.sound ? 1 : 0));
+            EXPECT_EQ(hud->powerIcons[power.index]->getNumberOfRunningActions() > 0, row.sound) << "tap effect";
+            EXPECT_EQ(getPowerValue(power.power), row.owned);
+            EXPECT_EQ(getUsedPower(power.power), uses);
+            EXPECT_EQ(find<PowerUpJocker>(), nullptr);
+            EXPECT_EQ(SelectedPower, row.selects ? power.power : 89986);
+            auto* shop = find<BoosterPopup>();
+            ASSERT_EQ(shop != nullptr, row.shop);
+            if (shop == nullptr) continue;
+            EXPECT_EQ(shop->getParent(), hud->getParent());
+            EXPECT_EQ(shop->getLocalZOrder(), 100);
+        }
+    }
+}
+
+TEST_F(HudButtonsTest, TheOverlaysCloseGivesTheJokerBackAndKeepsTheUseWhileAQuitKeepsItSpent) {
+    SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
+    ASSERT_NE(board, nullptr);
+    setPowerValue(89987, 3);
+    tap(worldCentre(board->hud->powerIcons[0]));
+    auto* overlay = find<PowerUpJocker>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(overlay->selectedCopy, nullptr);
+    advanceSeconds(1.0);  // past the copies' pop-in
+    tap(worldCentre(overlay->selectedCopy->getChildByTag(PowerUpJocker::kCloseTag)));
+    EXPECT_EQ(getPowerValue(89987), 3);
+    EXPECT_EQ(board->hud->powerCountLabels[0]->getString(), "3");
+    EXPECT_EQ(getUsedPower(89987), 1);
+    stepFrames(1);
+    EXPECT_EQ(find<PowerUpJocker>(), nullptr);
+
+    tap(worldCentre(board->hud->powerIcons[0]));
+    ASSERT_NE(find<PowerUpJocker>(), nullptr);
+    restart();
+    chooseLevel(5555, 3, 3);  // the use count is kept by mode
+    EXPECT_EQ(getPowerValue(89987), 2);
+    EXPECT_EQ(getUsedPower(89987), 2);
 }
 
 }  // namespace
