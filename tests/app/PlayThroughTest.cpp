@@ -301,4 +301,56 @@ TEST_F(PlayThroughTest, LevelOneOfEachSwipeModeIsPlayedFromTheSplashToTheLevelCo
     if (!kDriveBuilt) GTEST_SKIP() << "the car's drive and the level finish are not built yet";
 }
 
+TEST_F(PlayThroughTest, ARunKilledWhileTheCarDrivesLeavesAStoreTheNextStartReadsWithTheLevelOpen) {
+    const SwipeMode& mode = kSwipeModes[0];
+    const Plan plan = makePlan(mode);
+    ASSERT_FALSE(HasFailure());
+    const double carTap = plan.roadDone;
+    const std::string script = plan.script + timeText(carTap) + " tap " + plan.board.car["x"] + " " +
+                               plan.board.car["y"] + "  # the car\n";
+    // The drive starts 1.5 s after the tap. A dump each frame from then on fills the pipe the test
+    // stops reading, so the runner waits, mid-drive, for the kill.
+    const double killAt = carTap + 1.6;
+    std::string dumps;
+    for (int frame = 0; frame < 30; ++frame) dumps += " --dump " + timeText(killAt + frame / 60.0);
+    const mqtest::TemporaryFolder store;
+    {
+        apptest::RunningRunner runner(arguments(store, carTap + 30, script, dumps));
+        ASSERT_TRUE(runner.readUntil(" node 0 engine::Scene"));
+        const Output killed = runner.stop(SIGKILL);
+        EXPECT_EQ(killed.signal, SIGKILL);
+        EXPECT_EQ(apptest::count(killed.out, "car reached to finish line.mp3"), 0u);
+        const std::vector<std::string> all = apptest::nodeLines(killed.out);
+        ASSERT_FALSE(all.empty());
+        const std::string firstDump = all.front().substr(0, all.front().find(' '));
+        const std::optional<BoardView> driving = boardIn(apptest::dumpAt(killed.out, firstDump));
+        ASSERT_TRUE(driving);
+        EXPECT_EQ(driving->board["done"], "1");
+        // The car's opacity carries the drive's state: 253 while it drives.
+        if (kDriveBuilt) {
+            EXPECT_EQ(driving->car["op"], "253");
+        }
+    }
+
+    // The next start reads the store as the kill left it, and the level chooser still shows level 2
+    // locked: level 1 was not finished.
+    const Output next = play(store, 18.5, menuTaps(mode, false), "--dump 18.5");
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.err, "");
+    EXPECT_EQ(next.out.find("corrupt"), std::string::npos) << next.out;
+    for (const auto& entry : std::filesystem::directory_iterator(store.path))
+        EXPECT_EQ(entry.path().filename(), "settings.plist");
+    const std::vector<DumpNode> chooser = apptest::dumpAt(next.out, "18.500");
+    const auto levelTwo = std::find_if(chooser.begin(), chooser.end(), [](const DumpNode& node) {
+        return node.className == "engine::Button" && node["tag"] == "1" && node["img"].starts_with("Diamond");
+    });
+    ASSERT_NE(levelTwo, chooser.end()) << next.out;
+    EXPECT_EQ((*levelTwo)["img"], "DiamondLockBox.png");
+    const std::optional<engine::PlistDict> after = readStore(store);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after->find(levelCompletedKey(mode.code)), engine::PlistValue(std::int64_t{1}));
+    const engine::PlistValue* completed = after->find(completedKey(mode.code));
+    EXPECT_TRUE(completed == nullptr || *completed == engine::PlistValue(false));
+}
+
 }  // namespace
