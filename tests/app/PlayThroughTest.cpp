@@ -17,51 +17,33 @@
 
 #include "engine/PlistValue.h"
 #include "engine/PropertyListReader.h"
-#include "shell/BlockType.h"
 #include "tests/app/DumpReader.h"
+#include "tests/app/PlayScript.h"
 #include "tests/app/RunnerProcess.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
+using apptest::BoardView;
+using apptest::Drag;
 using apptest::DumpNode;
+using apptest::kSwipeModes;
+using apptest::menuTaps;
 using apptest::Output;
+using apptest::SwipeMode;
+using apptest::timeText;
 
 constexpr const char* kSeed = "11";
 
-struct SwipeMode {
-    const char* name;
-    int code;
-    const char* boardClass;
-    float boxY;  ///< the centre of its box on the mode chooser
-};
-constexpr SwipeMode kSwipeModes[] = {
-    {"Liberty Mode", 5554, "SwipeStarMode", 822},
-    {"Target Mode", 5555, "SwipeClassicMode", 525},
-    {"Rotation Mode", 5556, "SwipeRotationMode", 237},
-};
-
-// The splash hands over to the home screen at 8; each tap waits for its screen's entrance. Level 1's
-// box opens the board at 21.5, after the level chooser's loading delay, and its blocks have popped
-// in by 23.2.
-constexpr double kBoardDump = 24.0;
-constexpr double kFirstDrag = 24.5;
-// A drag lasts 0.25 s and its swap 0.2 s: the next drag starts when the blocks rest.
-constexpr double kDragPitch = 0.6;
+// The menus open the board at 22; the drags start once it has popped in.
+const double kBoardDump = apptest::boardSettled(3);
+const double kFirstDrag = kBoardDump + 0.5;
 // From the car tap to the popup surely standing: the 1.5 s wait, the drive, the finish's 0.3 s.
 constexpr double kPopupWait = 20.0;
-
-constexpr int kFirstCellTag = 2373;
 
 // The car's drive and the level finish are not on this branch yet: the steps after the car tap wait
 // for them.
 constexpr bool kDriveBuilt = false;
-
-std::string timeText(double seconds) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.3f", seconds);
-    return buffer;
-}
 
 /// A dump's coordinate as an input line prints it, with one decimal.
 std::string inputText(const DumpNode& node, const std::string& key) {
@@ -70,93 +52,13 @@ std::string inputText(const DumpNode& node, const std::string& key) {
     return buffer;
 }
 
-/// The taps from the home screen to the level chooser of the mode's 3 x 3 boards, and into its
-/// level 1 when `intoLevel`.
-std::string menuTaps(const SwipeMode& mode, bool intoLevel) {
-    std::string script = "11 tap 315 225  # home screen: Play\n";
-    script += "13 tap 226 " + std::to_string(static_cast<int>(mode.boxY)) + "  # mode chooser: " + mode.name + "\n";
-    script += "16 tap 320 785  # size chooser: Mini Track 3x3\n";
-    if (intoLevel) script += "19 tap 120 725  # level chooser: level 1\n";
-    return script;
-}
-
-/// A swipe board as a dump shows it: its own line, its blocks by cell and its car.
-struct BoardView {
-    DumpNode board;
-    std::vector<DumpNode> cells;
-    DumpNode car;
-
-    std::vector<int32_t> types() const {
-        std::vector<int32_t> out;
-        for (const DumpNode& cell : cells) out.push_back(cell.integer("type"));
-        return out;
-    }
-};
-
-std::optional<BoardView> boardIn(const std::vector<DumpNode>& nodes) {
-    std::optional<BoardView> view;
-    for (const DumpNode& node : nodes) {
-        if (!node["mode"].empty() && !node["done"].empty()) {
-            view.emplace();
-            view->board = node;
-        }
-    }
-    if (!view) return view;
-    const auto side = static_cast<std::size_t>(view->board.integer("size"));
-    view->cells.resize(side * side);
-    for (const DumpNode& node : nodes) {
-        if (node.className == "Block") {
-            const auto cell = static_cast<std::size_t>(node.integer("tag") - kFirstCellTag);
-            if (cell < view->cells.size()) view->cells[cell] = node;
-        }
-        if (node["img"] == "PathCar_0.png") view->car = node;
-    }
-    return view;
-}
-
-/// The solved board of a catalogue level, one type code a cell, as `marbelquist catalogue` prints it.
+/// The solved board of a catalogue level, as `marbelquist catalogue` prints it.
 std::vector<int32_t> catalogueLevel(int size, int level) {
     const Output out = apptest::runCommand("catalogue", std::to_string(size));
     EXPECT_EQ(out.status, 0) << out.err;
-    std::vector<int32_t> types;
-    bool inLevel = false;
-    for (const std::string& line : apptest::lines(out.out)) {
-        if (line.ends_with("(CurrentLevel== " + std::to_string(level) + ") {")) inLevel = true;
-        if (!inLevel) continue;
-        if (line == "}") break;
-        const std::string put = "GridFixPaths.push_back(";
-        if (!line.starts_with(put)) continue;
-        const std::string name = line.substr(put.size(), line.size() - put.size() - 2);
-        int32_t code = EMPTY_BLOCK;
-        while (code <= FIX_ALL_BLOCK_CURVE && getNameFromTypes(code) != name) ++code;
-        EXPECT_LE(code, FIX_ALL_BLOCK_CURVE) << name;
-        types.push_back(code);
-    }
-    return types;
-}
-
-/// One drag: the block on cell `from` is dropped on cell `to`, and the two swap.
-struct Drag {
-    std::size_t from, to;
-};
-
-/// Swaps that turn `board` into `solved` (the same types, rearranged): cell by cell, the first later
-/// cell that holds the type wanted and is itself wrong is dragged in. At most one drag fewer than the
-/// cells that are wrong.
-std::vector<Drag> dragsToSolve(std::vector<int32_t> board, const std::vector<int32_t>& solved) {
-    std::vector<Drag> drags;
-    for (std::size_t to = 0; to < board.size(); ++to) {
-        if (board[to] == solved[to]) continue;
-        std::size_t from = to + 1;
-        while (from < board.size() && (board[from] != solved[to] || board[from] == solved[from])) ++from;
-        if (from == board.size()) {
-            ADD_FAILURE() << "cell " << to << " wants a type the board does not hold";
-            return drags;
-        }
-        std::swap(board[from], board[to]);
-        drags.push_back({from, to});
-    }
-    return drags;
+    const std::optional<std::vector<int32_t>> solved = apptest::solvedLevel(apptest::lines(out.out), level);
+    EXPECT_TRUE(solved) << out.out;
+    return solved.value_or(std::vector<int32_t>{});
 }
 
 std::optional<engine::PlistDict> readStore(const mqtest::TemporaryFolder& store) {
@@ -200,9 +102,9 @@ protected:
     Plan makePlan(const SwipeMode& mode) {
         Plan plan;
         const mqtest::TemporaryFolder store;
-        plan.firstRun = play(store, kBoardDump, menuTaps(mode, true), "--dump " + timeText(kBoardDump));
+        plan.firstRun = play(store, kBoardDump, menuTaps(mode, 3, true), "--dump " + timeText(kBoardDump));
         EXPECT_EQ(plan.firstRun.status, 0) << plan.firstRun.err;
-        const std::optional<BoardView> board = boardIn(apptest::dumpAt(plan.firstRun.out, timeText(kBoardDump)));
+        const std::optional<BoardView> board = apptest::boardIn(apptest::dumpAt(plan.firstRun.out, timeText(kBoardDump)));
         if (!board) {
             ADD_FAILURE() << "no board at " << kBoardDump << ":\n" << plan.firstRun.out;
             return plan;
@@ -211,22 +113,20 @@ protected:
         if (auto stored = readStore(store)) plan.storeOnTheBoard = *stored;
 
         const std::vector<int32_t> solved = catalogueLevel(3, 1);
-        std::vector<int32_t> shuffled = board->types();
-        EXPECT_NE(shuffled, solved) << "not shuffled";
-        plan.drags = dragsToSolve(shuffled, solved);
-        plan.script = menuTaps(mode, true);
-        double at = kFirstDrag;
-        for (const Drag& drag : plan.drags) {
-            const DumpNode& from = board->cells[drag.from];
-            const DumpNode& to = board->cells[drag.to];
-            // Only blanks and road pieces are picked up, and only they take a drop.
-            EXPECT_EQ(from["movable"], "1") << drag.from;
-            EXPECT_EQ(to["movable"], "1") << drag.to;
-            plan.script += timeText(at) + " drag " + from["x"] + " " + from["y"] + " " + to["x"] + " " + to["y"] +
-                           "  # cell " + std::to_string(drag.from) + " onto cell " + std::to_string(drag.to) + "\n";
-            at += kDragPitch;
+        EXPECT_NE(board->types(), solved) << "not shuffled";
+        const auto drags = apptest::dragsToSolve(board->types(), solved);
+        if (!drags) {
+            ADD_FAILURE() << "the board does not hold the solved board's pieces";
+            return plan;
         }
-        plan.roadDone = at;
+        plan.drags = *drags;
+        // Only blanks and road pieces are picked up, and only they take a drop.
+        for (const Drag& drag : plan.drags) {
+            EXPECT_EQ(board->cells[drag.from]["movable"], "1") << drag.from;
+            EXPECT_EQ(board->cells[drag.to]["movable"], "1") << drag.to;
+        }
+        plan.script = menuTaps(mode, 3, true) + apptest::dragLines(*board, plan.drags, kFirstDrag);
+        plan.roadDone = kFirstDrag + apptest::kDragPitch * static_cast<double>(plan.drags.size());
         return plan;
     }
 
@@ -251,8 +151,7 @@ TEST_F(PlayThroughTest, LevelOneOfEachSwipeModeIsPlayedFromTheSplashToTheLevelCo
 
         const double carTap = plan.roadDone;
         const double popup = carTap + kPopupWait;
-        const std::string script = plan.script + timeText(carTap) + " tap " + plan.board.car["x"] + " " +
-                                   plan.board.car["y"] + "  # the car\n";
+        const std::string script = plan.script + apptest::carTap(plan.board, carTap);
         const mqtest::TemporaryFolder store;
         const Output out = play(store, popup, script,
                                 "--dump " + timeText(kBoardDump) + " --dump " + timeText(carTap) + " --dump " +
@@ -264,7 +163,7 @@ TEST_F(PlayThroughTest, LevelOneOfEachSwipeModeIsPlayedFromTheSplashToTheLevelCo
         EXPECT_EQ(out.out.substr(0, plan.firstRun.out.size()), plan.firstRun.out);
 
         // The drags have put every block where the catalogue has it, and the road is done.
-        const std::optional<BoardView> road = boardIn(apptest::dumpAt(out.out, timeText(carTap)));
+        const std::optional<BoardView> road = apptest::boardIn(apptest::dumpAt(out.out, timeText(carTap)));
         ASSERT_TRUE(road);
         EXPECT_EQ(road->types(), solved);
         EXPECT_EQ(road->board["done"], "1");
@@ -306,8 +205,7 @@ TEST_F(PlayThroughTest, ARunKilledWhileTheCarDrivesLeavesAStoreTheNextStartReads
     const Plan plan = makePlan(mode);
     ASSERT_FALSE(HasFailure());
     const double carTap = plan.roadDone;
-    const std::string script = plan.script + timeText(carTap) + " tap " + plan.board.car["x"] + " " +
-                               plan.board.car["y"] + "  # the car\n";
+    const std::string script = plan.script + apptest::carTap(plan.board, carTap);
     // The drive starts 1.5 s after the tap. A dump each frame from then on fills the pipe the test
     // stops reading, so the runner waits, mid-drive, for the kill.
     const double killAt = carTap + 1.6;
@@ -323,7 +221,7 @@ TEST_F(PlayThroughTest, ARunKilledWhileTheCarDrivesLeavesAStoreTheNextStartReads
         const std::vector<std::string> all = apptest::nodeLines(killed.out);
         ASSERT_FALSE(all.empty());
         const std::string firstDump = all.front().substr(0, all.front().find(' '));
-        const std::optional<BoardView> driving = boardIn(apptest::dumpAt(killed.out, firstDump));
+        const std::optional<BoardView> driving = apptest::boardIn(apptest::dumpAt(killed.out, firstDump));
         ASSERT_TRUE(driving);
         EXPECT_EQ(driving->board["done"], "1");
         // The car's opacity carries the drive's state: 253 while it drives.
@@ -334,13 +232,13 @@ TEST_F(PlayThroughTest, ARunKilledWhileTheCarDrivesLeavesAStoreTheNextStartReads
 
     // The next start reads the store as the kill left it, and the level chooser still shows level 2
     // locked: level 1 was not finished.
-    const Output next = play(store, 18.5, menuTaps(mode, false), "--dump 18.5");
+    const Output next = play(store, 19, menuTaps(mode, 3, false), "--dump 19");
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_EQ(next.err, "");
     EXPECT_EQ(next.out.find("corrupt"), std::string::npos) << next.out;
     for (const auto& entry : std::filesystem::directory_iterator(store.path))
         EXPECT_EQ(entry.path().filename(), "settings.plist");
-    const std::vector<DumpNode> chooser = apptest::dumpAt(next.out, "18.500");
+    const std::vector<DumpNode> chooser = apptest::dumpAt(next.out, "19.000");
     const auto levelTwo = std::find_if(chooser.begin(), chooser.end(), [](const DumpNode& node) {
         return node.className == "engine::Button" && node["tag"] == "1" && node["img"].starts_with("Diamond");
     });
