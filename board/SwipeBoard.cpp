@@ -717,4 +717,3 @@ std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
 
 std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
 
-void SwipeBoard::UnUsedBlockRemove() {}

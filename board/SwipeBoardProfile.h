@@ -44,4 +44,5 @@ struct SwipeBoardProfile {
     float footprintFadeIn;         ///< seconds a footprint takes to fade in
     bool exhaustEndsWithRoute;     ///< the puffs stop once the driving car runs no action
     bool exhaustAfterCarSound;     ///< the car tap restarts the exhaust after its sound, not first
+    bool stopsExhaustAtFinish;     ///< the finish stops the exhaust system too, not only its puffs
 };

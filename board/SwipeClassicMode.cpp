@@ -26,6 +26,7 @@ const SwipeBoardProfile kProfile{
     .footprintFadeIn = 0.2f,
     .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 }  // namespace

@@ -35,6 +35,7 @@ const SwipeBoardProfile kProfile{
     .footprintFadeIn = 0.2f,
     .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 constexpr float kTapSlack = 20.0f;

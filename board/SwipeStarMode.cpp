@@ -26,6 +26,7 @@ const SwipeBoardProfile kProfile{
     .footprintFadeIn = 0.3f,
     .exhaustEndsWithRoute = true,
     .exhaustAfterCarSound = true,
+    .stopsExhaustAtFinish = true,
 };
 
 }  // namespace
