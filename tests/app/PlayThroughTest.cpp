@@ -39,11 +39,7 @@ constexpr const char* kSeed = "11";
 const double kBoardDump = apptest::boardSettled(3);
 const double kFirstDrag = kBoardDump + 0.5;
 // From the car tap to the popup surely standing: the 1.5 s wait, the drive, the finish's 0.3 s.
-constexpr double kPopupWait = 20.0;
-
-// The car's drive and the level finish are not on this branch yet: the steps after the car tap wait
-// for them.
-constexpr bool kDriveBuilt = false;
+constexpr double kPopupWait = 10.0;
 
 /// A dump's coordinate as an input line prints it, with one decimal.
 std::string inputText(const DumpNode& node, const std::string& key) {
@@ -62,7 +58,8 @@ std::vector<int32_t> catalogueLevel(int size, int level) {
 }
 
 std::optional<engine::PlistDict> readStore(const mqtest::TemporaryFolder& store) {
-    const engine::PlistParse parse = engine::parsePropertyList(apptest::slurp((store.path / "settings.plist").string()));
+    const std::string file = (store.path / "settings.plist").string();
+    const engine::PlistParse parse = engine::parsePropertyList(apptest::slurp(file));
     if (!parse.value || parse.value->asDict() == nullptr) {
         ADD_FAILURE() << "the store does not read: " << parse.error;
         return std::nullopt;
@@ -72,7 +69,15 @@ std::optional<engine::PlistDict> readStore(const mqtest::TemporaryFolder& store)
 
 std::string levelCompletedKey(int mode) { return "LevelCompleted_Mode_" + std::to_string(mode) + "_ModeType_3"; }
 std::string completedKey(int mode) { return "Completed_Mode_" + std::to_string(mode) + "_ModeType_3_Level_1"; }
-std::string bestKey(int mode) { return "BestValue_Mode_" + std::to_string(mode) + "_ModeType_3_Level_1"; }
+
+/// The node of the class and every node below it, in the dump's order; empty when there is none.
+std::vector<DumpNode> subtree(const std::vector<DumpNode>& nodes, const std::string& className) {
+    const auto from =
+        std::find_if(nodes.begin(), nodes.end(), [&](const DumpNode& node) { return node.className == className; });
+    auto to = from;
+    while (to != nodes.end() && (to == from || to->depth > from->depth)) ++to;
+    return {from, to};
+}
 
 class PlayThroughTest : public ::testing::Test {
 protected:
@@ -98,13 +103,15 @@ protected:
         double roadDone = 0;  ///< when the last swap has settled
         Output firstRun;
         engine::PlistDict storeOnTheBoard;
+        bool complete = false;  ///< everything above was found
     };
     Plan makePlan(const SwipeMode& mode) {
         Plan plan;
         const mqtest::TemporaryFolder store;
         plan.firstRun = play(store, kBoardDump, menuTaps(mode, 3, true), "--dump " + timeText(kBoardDump));
         EXPECT_EQ(plan.firstRun.status, 0) << plan.firstRun.err;
-        const std::optional<BoardView> board = apptest::boardIn(apptest::dumpAt(plan.firstRun.out, timeText(kBoardDump)));
+        const std::optional<BoardView> board =
+            apptest::boardIn(apptest::dumpAt(plan.firstRun.out, timeText(kBoardDump)));
         if (!board) {
             ADD_FAILURE() << "no board at " << kBoardDump << ":\n" << plan.firstRun.out;
             return plan;
@@ -127,6 +134,7 @@ protected:
         }
         plan.script = menuTaps(mode, 3, true) + apptest::dragLines(*board, plan.drags, kFirstDrag);
         plan.roadDone = kFirstDrag + apptest::kDragPitch * static_cast<double>(plan.drags.size());
+        plan.complete = true;
         return plan;
     }
 
@@ -140,14 +148,16 @@ TEST_F(PlayThroughTest, LevelOneOfEachSwipeModeIsPlayedFromTheSplashToTheLevelCo
     for (const SwipeMode& mode : kSwipeModes) {
         SCOPED_TRACE(mode.name);
         const Plan plan = makePlan(mode);
-        if (HasFailure()) return;
+        ASSERT_TRUE(plan.complete);
         EXPECT_EQ(plan.board.board.className, mode.boardClass);
         EXPECT_EQ(plan.board.board["mode"], std::to_string(mode.code));
         EXPECT_EQ(plan.board.board["size"], "3");
         EXPECT_EQ(plan.board.board["level"], "1");
         EXPECT_EQ(plan.board.board["done"], "0");
         ASSERT_FALSE(plan.drags.empty());
-        EXPECT_EQ(plan.storeOnTheBoard.find(levelCompletedKey(mode.code))->asInteger(), 1);
+        const engine::PlistValue* opened = plan.storeOnTheBoard.find(levelCompletedKey(mode.code));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(*opened, engine::PlistValue(std::int64_t{1}));
 
         const double carTap = plan.roadDone;
         const double popup = carTap + kPopupWait;
@@ -170,40 +180,59 @@ TEST_F(PlayThroughTest, LevelOneOfEachSwipeModeIsPlayedFromTheSplashToTheLevelCo
         EXPECT_EQ(road->board.integer("moves"), static_cast<int>(plan.drags.size()));
         EXPECT_TRUE(apptest::hasLine(out.out, timeText(carTap) + " input tap " + inputText(plan.board.car, "x") + " " +
                                                   inputText(plan.board.car, "y")));
-        if (!kDriveBuilt) continue;
 
-        // The car has reached the finish once, and the level-complete popup stands over the board.
+        // The car has reached the finish once, and the level-complete popup stands over the board
+        // with the level, the moves and, on a first finish, the same count as the best and no badge.
         EXPECT_EQ(apptest::count(out.out, " sound play \"car reached to finish line.mp3\""), 1u);
-        const std::vector<DumpNode> end = apptest::dumpAt(out.out, timeText(popup));
-        EXPECT_TRUE(std::any_of(end.begin(), end.end(),
-                                [](const DumpNode& node) { return node.className == "LevelCompletePopup"; }))
-            << out.out;
+        const std::vector<DumpNode> popupNodes =
+            subtree(apptest::dumpAt(out.out, timeText(popup)), "LevelCompletePopup");
+        ASSERT_FALSE(popupNodes.empty()) << out.out;
+        EXPECT_EQ(popupNodes[0].depth, 2);
+        EXPECT_EQ(popupNodes[0]["z"], "11000");
+        const std::string moves = std::to_string(plan.drags.size());
+        const std::vector<std::string> texts = {"Level Complete", "Level 1", "Moves: " + moves, "Best: " + moves};
+        for (const std::string& text : texts) {
+            EXPECT_TRUE(std::any_of(popupNodes.begin(), popupNodes.end(),
+                                    [&](const DumpNode& node) { return node["text"] == text && node["vis"] == "1"; }))
+                << text;
+        }
+        const auto badge = std::find_if(popupNodes.begin(), popupNodes.end(), [](const DumpNode& node) {
+            return node["img"] == "LevelCompleted_HighScore.png";
+        });
+        ASSERT_NE(badge, popupNodes.end());
+        EXPECT_EQ((*badge)["sx"], "0");
 
-        // The store holds the finish, and everything it held on the board besides.
+        // The store holds the finish and the pickups, and everything else it held on the board.
         const std::optional<engine::PlistDict> after = readStore(store);
         ASSERT_TRUE(after);
-        const auto value = [&](const std::string& key) {
-            const engine::PlistValue* found = after->find(key);
-            return found != nullptr ? *found : engine::PlistValue(std::string("(none)"));
+        const std::string level = std::to_string(mode.code) + "_ModeType_3_Level_1";
+        const std::vector<engine::PlistEntry> changes = {
+            {levelCompletedKey(mode.code), std::int64_t{2}},
+            {completedKey(mode.code), true},
+            {"BestValue_Mode_" + level, std::int64_t(plan.drags.size())},
+            {"FirstTimeHint_" + std::to_string(mode.code) + "_3", true},
+            // The car collected the three pickups; a first play adds 1 + 2 + 3 to the total.
+            {"DaimondValue_Mode_" + level, std::int64_t{3}},
+            {"TotalDiamond", std::int64_t{6}},
+            // One more level finished today on 3 x 3.
+            {"Challenge_3x3", std::int64_t{1}},
         };
-        EXPECT_EQ(value(levelCompletedKey(mode.code)), engine::PlistValue(std::int64_t{2}));
-        EXPECT_EQ(value(completedKey(mode.code)), engine::PlistValue(true));
-        EXPECT_EQ(value(bestKey(mode.code)), engine::PlistValue(std::int64_t(plan.drags.size())));
-        const std::vector<std::string> finished = {levelCompletedKey(mode.code), completedKey(mode.code),
-                                                   bestKey(mode.code)};
-        for (const engine::PlistEntry& entry : plan.storeOnTheBoard) {
+        engine::PlistDict expected = plan.storeOnTheBoard;
+        for (const engine::PlistEntry& change : changes) expected.set(change.key, change.value);
+        for (const engine::PlistEntry& entry : expected) {
             SCOPED_TRACE(entry.key);
-            if (std::find(finished.begin(), finished.end(), entry.key) != finished.end()) continue;
-            EXPECT_EQ(value(entry.key), entry.value);
+            const engine::PlistValue* stored = after->find(entry.key);
+            ASSERT_NE(stored, nullptr);
+            EXPECT_EQ(*stored, entry.value);
         }
+        EXPECT_EQ(after->size(), expected.size());
     }
-    if (!kDriveBuilt) GTEST_SKIP() << "the car's drive and the level finish are not built yet";
 }
 
 TEST_F(PlayThroughTest, ARunKilledWhileTheCarDrivesLeavesAStoreTheNextStartReadsWithTheLevelOpen) {
     const SwipeMode& mode = kSwipeModes[0];
     const Plan plan = makePlan(mode);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_TRUE(plan.complete);
     const double carTap = plan.roadDone;
     const std::string script = plan.script + apptest::carTap(plan.board, carTap);
     // The drive starts 1.5 s after the tap. A dump each frame from then on fills the pipe the test
@@ -225,9 +254,7 @@ TEST_F(PlayThroughTest, ARunKilledWhileTheCarDrivesLeavesAStoreTheNextStartReads
         ASSERT_TRUE(driving);
         EXPECT_EQ(driving->board["done"], "1");
         // The car's opacity carries the drive's state: 253 while it drives.
-        if (kDriveBuilt) {
-            EXPECT_EQ(driving->car["op"], "253");
-        }
+        EXPECT_EQ(driving->car["op"], "253");
     }
 
     // The next start reads the store as the kill left it, and the level chooser still shows level 2
