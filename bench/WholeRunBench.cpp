@@ -138,9 +138,9 @@ void BM_WholeRunFromTheSplashToAFinishedSevenBySevenLevel(benchmark::State& stat
         store.reset();
         state.ResumeTiming();
     }
-    state.counters["virtual_s"] = play.seconds;
-    state.counters["virtual_s_per_wall_s"] =
-        benchmark::Counter(play.seconds, benchmark::Counter::kIsIterationInvariantRate);
+    // The run's length, and as a rate the virtual seconds played per wall second.
+    state.counters["run_virtual_s"] = play.seconds;
+    state.counters["virtual_s"] = benchmark::Counter(play.seconds, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_WholeRunFromTheSplashToAFinishedSevenBySevenLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
