@@ -48,6 +48,8 @@ protected:
     template <class Board>
     GameSetting* openTapBoard(int hudZ) {
         Board* board = openBoard<Board>();
+        // A tap board that builds its own HUD keeps it; the least ones get one here.
+        if (board->hud != nullptr) return board->hud;
         GameSetting* hud = GameSetting::create();
         board->addChild(hud, hudZ);
         board->hud = hud;
