@@ -52,6 +52,8 @@ TEST_F(SwipeMoveFaultTest, WhileASwapSettlesATouchPicksNothingSoTheRoadItJoinsIs
         ASSERT_GE(other, 0);
         EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, board->gridPositions[other])));
         EXPECT_FALSE(board->isPicking);
+        EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, board->undoTargets.back()->getPosition())));
+        EXPECT_FALSE(board->isPicking);
         touchBegan(board->gridPositions[other]);
         touchMoved(board->gridPositions[other] + engine::Vec2{0, 200});
         EXPECT_EQ(blockAt(*board, other)->getPosition(), board->gridPositions[other]);
