@@ -52,6 +52,8 @@ TEST_F(SwipeMoveFaultTest, WhileASwapSettlesATouchPicksNothingSoTheRoadItJoinsIs
         ASSERT_GE(other, 0);
         EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, board->gridPositions[other])));
         EXPECT_FALSE(board->isPicking);
+        EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, board->undoTargets.back()->getPosition())));
+        EXPECT_FALSE(board->isPicking);
         touchBegan(board->gridPositions[other]);
         touchMoved(board->gridPositions[other] + engine::Vec2{0, 200});
         EXPECT_EQ(blockAt(*board, other)->getPosition(), board->gridPositions[other]);
@@ -313,6 +315,15 @@ TEST_F(SwipeMoveFaultTest, ASeededStormOfTouchesCarTapsAndUndosLeavesEveryBlockO
                 ASSERT_TRUE(settle(*board)) << "event " << event;
                 expectSettled(*board);
                 ASSERT_EQ(sorted(typesByCell(*board)), pieces) << "event " << event;
+                // A walk now, as the hint and the Magnifier run one, agrees with the model's.
+                if (!board->pathDone) board->isLevelCompleted();
+                const RoadGrid model = RoadGrid::settled(size, typesByCell(*board), board->sourceDestination[0],
+                                                         board->sourceDestination[1]);
+                const RoadWalk walk = walkRoad(model);
+                std::vector<int32_t> pathTags;
+                for (const int32_t cell : walk.pathCells(model)) pathTags.push_back(2373 + cell);
+                ASSERT_EQ(board->pathTags, pathTags) << "event " << event;
+                ASSERT_EQ(board->pathDone, walk.reachesFinish) << "event " << event;
                 ++checks;
                 if (HasFailure()) return;
                 if (board->pathDone) {

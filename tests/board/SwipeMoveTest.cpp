@@ -6,7 +6,6 @@
 
 #include "board/GridRules.h"
 #include "engine/ImageNode.h"
-#include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "levels/DesignLevel.h"
 #include "menus/LevelFailedPopup.h"
@@ -34,7 +33,7 @@ protected:
     }
 };
 
-enum class Drop { OntoBlank, OntoRoadPiece, OntoEmptyCell, BetweenBlocks, OntoEndPiece, TwoInReach };
+enum class Drop { OntoBlank, OntoRoadPiece, OntoEmptyCell, JustInReach, BetweenBlocks, OntoEndPiece, TwoInReach };
 
 struct DropRow {
     const char* name;
@@ -45,7 +44,9 @@ struct DropRow {
 TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
     const std::vector<DropRow> rows = {
         {"onto a blank", Drop::OntoBlank, 3},         {"onto a road piece", Drop::OntoRoadPiece, 5},
-        {"onto an empty cell", Drop::OntoEmptyCell, 4}, {"between blocks", Drop::BetweenBlocks, 3},
+        {"onto an empty cell", Drop::OntoEmptyCell, 4},
+        {"just in reach below the bottom row", Drop::JustInReach, 7},
+        {"just out of reach below the bottom row", Drop::BetweenBlocks, 7},
         {"onto an end piece", Drop::OntoEndPiece, 4}, {"two in reach", Drop::TwoInReach, 7},
     };
     for (const SwipeBoardRow& boardRow : swipeBoardRows()) {
@@ -71,7 +72,11 @@ TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
                     picked = cellWhere(*board, isBlank);
                     target = cellWhere(*board, isRoadType);
                     break;
+                case Drop::JustInReach:
                 case Drop::BetweenBlocks:
+                    target = cellWhere(*board, [](int32_t t) { return !isEndType(t); }, {}, row.size * (row.size - 1));
+                    picked = cellWhere(*board, isBlank, {target});
+                    break;
                 case Drop::OntoEndPiece:
                     picked = cellWhere(*board, isBlank);
                     break;
@@ -96,7 +101,14 @@ TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
             const int finish = board->sourceDestination[1];
             const float boxHeight = blockAt(*board, 0)->getBoundingBox().size.height;
             switch (row.drop) {
-                case Drop::BetweenBlocks: dropAt = board->gridPositions.back() - engine::Vec2{0, boxHeight}; break;
+                case Drop::JustInReach:
+                case Drop::BetweenBlocks: {
+                    // The circle's radius is 30 x the block scale, here well under 30.
+                    const float reach = 30.0f * board->boxScale;
+                    const float below = boxHeight * 0.5f + reach + (row.drop == Drop::JustInReach ? -3.0f : 3.0f);
+                    dropAt = board->gridPositions[target] - engine::Vec2{0, below};
+                    break;
+                }
                 case Drop::OntoEndPiece: dropAt = board->gridPositions[finish]; break;
                 case Drop::TwoInReach:
                     dropAt = (board->gridPositions[target] + board->gridPositions[target + 1]) * 0.5f;
@@ -114,7 +126,8 @@ TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
             EXPECT_EQ(pickedBlock->getLocalZOrder(), 103);
             EXPECT_TRUE(overlayShows(pickedBlock, "Border_White.png"));
             const engine::Vec2 from = board->gridPositions[picked];
-            for (int i = 1; i <= 4; ++i) touchMoved(from + (dropAt - from) * (static_cast<float>(i) / 4.0f));
+            for (int i = 1; i <= 3; ++i) touchMoved(from + (dropAt - from) * (static_cast<float>(i) / 4.0f));
+            touchMoved(dropAt);
             EXPECT_EQ(pickedBlock->getPosition(), dropAt);
             if (row.drop == Drop::OntoEndPiece) {
                 EXPECT_TRUE(overlayShows(finishBlock, "WhiteGlow.png"));
@@ -307,10 +320,11 @@ TEST_F(SwipeMoveTest, ATapTurnsAPieceAQuarterTurnWithItsPicturePickupAndFootprin
         ASSERT_NE(at, cycle.end());
         std::size_t index = static_cast<std::size_t>(at - cycle.begin());
         const engine::Vec2 centre{block->getContentSize().width * 0.5f, block->getContentSize().height * 0.5f};
+        // Every straight and curve picture of the theme has its footprint picture.
         auto* footprint = dynamic_cast<engine::ImageNode*>(block->getChildByTag(FOOTPRINT_TAG));
+        ASSERT_NE(footprint, nullptr);
         for (std::size_t turn = 1; turn <= cycle.size(); ++turn) {
             SCOPED_TRACE(turn);
-            const std::string footprintBefore = footprint != nullptr ? footprint->getPictureName() : "";
             tap(board->gridPositions[cell]);
             EXPECT_EQ(board->moveState, SwipeBoard::MoveState::Rotating);
             EXPECT_EQ(block->getLocalZOrder(), 100);
@@ -326,11 +340,7 @@ TEST_F(SwipeMoveTest, ATapTurnsAPieceAQuarterTurnWithItsPicturePickupAndFootprin
             const std::string picture = getResourceNameUsingType(type);
             EXPECT_EQ(dynamic_cast<engine::ImageNode*>(block->getChildByTag(ROAD_SPRITE_TAG))->getPictureName(), picture);
             EXPECT_EQ(block->getChildByTag(PICKUP_TAG)->getPosition(), centre + pickupOffsetOf(type));
-            if (footprint != nullptr) {
-                const bool hasOwn =
-                    engine().spriteFrameCache().getSpriteFrameByName("FootPrint_" + picture) != nullptr;
-                EXPECT_EQ(footprint->getPictureName(), hasOwn ? "FootPrint_" + picture : footprintBefore);
-            }
+            EXPECT_EQ(footprint->getPictureName(), "FootPrint_" + picture);
             EXPECT_EQ(board->hud->getMoves(), static_cast<int>(turn));
             ASSERT_FALSE(board->pathDone);
             expectSettled(*board);
