@@ -30,6 +30,10 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = true,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
     .stopsExhaustAtFinish = false,
 };
