@@ -1,6 +1,7 @@
 // The pause popup's set-up, switches and Resume.
 #include "menus/PausePopup.h"
 
+#include <cstddef>
 #include <string>
 
 #include "board/GameSetting.h"
@@ -94,7 +95,7 @@ void PausePopup::addRow(int row, Vec2 at, const char* iconFrame, const char* nam
     r.icon = addFrameImage(r.plate, iconFrame, kIconAtSetUp.x, kIconAtSetUp.y, kIconZ);
     const engine::Size plateSize = r.plate->getContentSize();
     r.nameLabel = addFittedLabel(r.plate, MultiLanguage(nameKey), kNameFont, 30, {71, 87},
-                           {plateSize.width + nameBoxWidening, plateSize.height}, kNameColour);
+                                 {plateSize.width + nameBoxWidening, plateSize.height}, kNameColour);
     r.stateLabel = addOutlinedLabel(r.plate, MultiLanguage("Off"), 30, kStateAtSetUp, {50, 100}, kItemOutline, 2);
 }
 
