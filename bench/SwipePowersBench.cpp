@@ -2,17 +2,14 @@
 // it, and one Magnifier (its walk, the next-piece search and the start of its swap).
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
 #include <vector>
 
+#include "bench/SevenBySevenBoard.h"
 #include "board/PowerUpJocker.h"
 #include "board/SwipeClassicMode.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
-#include "engine/FakePlatform.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
 #include "shell/Block.h"
 #include "shell/GameGlobals.h"
 #include "shell/PowerType.h"
@@ -27,21 +24,10 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kXrayShownFrames = 4 * 60;
 constexpr int kXrayStandingFrames = 2 * 60;
 
-/// A fresh engine as start-up leaves it, with seeded chance and no Java side, running a settled
-/// 7 x 7 board; answers the board.
+/// A fresh engine running a settled 7 x 7 board; answers the board.
 SwipeBoard* openSevenBySeven() {
-    Engine::reset();
-    resetGameGlobals();
+    benchsetup::prepareSevenBySeven();
     Engine& eng = Engine::get();
-    eng.setPlatform(std::make_unique<FakePlatform>());
-    eng.setDesignSize({640, 1136});
-    for (int i = 1; i <= 6; ++i) eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
-    isIphone5 = true;
-    SelectedTheme = 2;
-    LevelMode = 5555;
-    GridWidth = 7;
-    GridHeight = 7;
-    CurrentLevel = 40;
     Scene* scene = SwipeClassicMode::createScene();
     eng.runScene(scene);
     for (int frame = 0; frame < 5 * 60; ++frame) eng.step(kFrame);
