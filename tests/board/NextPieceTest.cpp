@@ -19,15 +19,7 @@ namespace {
 
 using roadsearch::Side;
 
-constexpr int S = SCREWED_R;  // the level's start, open to the right
-constexpr int F = 10013;      // the level's finish
-constexpr int B = BLANK_BLOCK;
-constexpr int H = HORIZONTAL_BLOCK;
-constexpr int V = VERTICAL_BLOCK;
-constexpr int LB = CURVE_L_B;
-constexpr int RB = CURVE_R_B;
-constexpr int LT = CURVE_L_T;
-constexpr int RT = CURVE_R_T;
+using namespace pieces;
 
 enum class Board { Classic, Rotation, Star };
 enum class Act { Hint, Magnifier };
@@ -51,8 +43,7 @@ struct SearchCase {
     bool walkedAgain;
 };
 
-// Level 1 of 4 x 4: S H H LB / B B B V / B B B V / B B B F, from cell 0 to cell 15.
-const std::vector<int> kNothingJoined = {S, B, H, LB, H, B, B, V, B, B, B, V, B, B, B, F};
+// Level 1 of 4 x 4 rearranged (kNothingJoined is the fixture's).
 const std::vector<int> kThreeRight = {S, H, H, LB, B, B, B, B, B, B, B, V, B, B, V, F};
 const std::vector<int> kOnlyInRoad = {S, H, LB, B, B, B, B, V, B, B, B, V, B, B, H, F};
 const std::vector<int> kNoneOfType = {S, LB, B, B, B, B, B, V, B, B, B, V, B, H, H, F};

@@ -9,11 +9,30 @@
 #include "board/PowerUpJocker.h"
 #include "engine/Label.h"
 #include "engine/SystemServices.h"
+#include "shell/BlockType.h"
 #include "shell/PowerType.h"
 #include "shell/ProgressStore.h"
 #include "tests/board/BoardFixture.h"
 
 namespace boardtest {
+
+/// Short names of the types, for the level-1 layouts the power tests arrange.
+namespace pieces {
+constexpr int S = SCREWED_R;  // level 1's start, open to the right
+constexpr int F = 10013;      // level 1's finish
+constexpr int B = BLANK_BLOCK;
+constexpr int H = HORIZONTAL_BLOCK;
+constexpr int V = VERTICAL_BLOCK;
+constexpr int LB = CURVE_L_B;
+constexpr int RB = CURVE_R_B;
+constexpr int LT = CURVE_L_T;
+constexpr int RT = CURVE_R_T;
+
+/// Level 1 of 4 x 4 is S H H LB / B B B V / B B B V / B B B F, from cell 0 to cell 15. This one has
+/// nothing joined to the start: cell 1 wants an H, and the H on 2 comes before the H on 4 in table
+/// order until the two trade places.
+inline const std::vector<int> kNothingJoined = {S, B, H, LB, H, B, B, V, B, B, B, V, B, B, B, F};
+}  // namespace pieces
 
 class PowerTest : public BoardTest {
 public:

@@ -222,5 +222,26 @@ TEST_F(PowerUpJockerTest, AnXrayOpenedDuringTheSevenBySevenPopInShowsEveryCellAt
     }
 }
 
+TEST_F(PowerUpJockerTest, APickFormOpenedDuringThePopInSizesItsCopiesByTheBlockScaleSoItsButtonsTakeTaps) {
+    store().setBool(firstTimeHintKey(5555, 7), true);
+    chooseLevel(5555, 7, 1);
+    setPowerValue(POWER_JOCKER, 3);
+    SwipeBoard* board = openBoard<SwipeClassicMode>();
+    ASSERT_NE(board, nullptr);
+    advanceSeconds(0.5);  // nothing has popped in yet
+    PowerUpJocker* overlay = openPick(*board, POWER_JOCKER);
+    advanceSeconds(1.0);  // every copy has popped in, 0.01 s apart from 0.2 s; the blocks have not
+    ASSERT_EQ(board->blocks[6][6]->getScale(), 0.0f);
+
+    for (const engine::ImageNode* copy : overlay->blockCopies) {
+        if (copy != nullptr) {
+            EXPECT_EQ(copy->getScale(), 0.44f);
+        }
+    }
+    tapChild(overlay->selectedCopy, PowerUpJocker::kCloseTag);
+    EXPECT_FALSE(isChildOf(overlay, *board));
+    EXPECT_EQ(getPowerValue(POWER_JOCKER), 3);
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -15,14 +15,8 @@
 namespace boardtest {
 namespace {
 
-constexpr int S = SCREWED_R;
-constexpr int F = 10013;
-constexpr int B = BLANK_BLOCK;
-constexpr int H = HORIZONTAL_BLOCK;
-constexpr int V = VERTICAL_BLOCK;
-constexpr int LB = CURVE_L_B;
-// Level 1 of 4 x 4 with nothing joined to the start: cell 1 wants an H.
-const std::vector<int> kNothingJoined = {S, B, H, LB, H, B, B, V, B, B, B, V, B, B, B, F};
+using pieces::kNothingJoined;
+
 constexpr engine::Vec2 kParked{10000, 10000};
 constexpr engine::Vec2 kHandShift{50, 0};
 // The 4 x 4 pop-in ends when the finish sign has popped in: 1 + 16 x 0.05 + 0.2 s.

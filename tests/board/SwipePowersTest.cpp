@@ -16,15 +16,9 @@
 namespace boardtest {
 namespace {
 
-constexpr int S = SCREWED_R;
-constexpr int F = 10013;
-constexpr int B = BLANK_BLOCK;
-constexpr int H = HORIZONTAL_BLOCK;
-constexpr int V = VERTICAL_BLOCK;
-constexpr int LB = CURVE_L_B;
-// Level 1 of 4 x 4 (S H H LB / B B B V / B B B V / B B B F) with nothing joined to the start.
-const std::vector<int> kNothingJoined = {S, B, H, LB, H, B, B, V, B, B, B, V, B, B, B, F};
-// The same road one H short: cell 1 is a blank.
+using namespace pieces;
+
+// Level 1 of 4 x 4 one H short of its road: cell 1 is a blank.
 const std::vector<int> kOneGap = {S, B, H, LB, B, B, B, V, B, B, B, V, B, H, B, F};
 
 class SwipePowersTest : public PowerTest {
