@@ -2,37 +2,18 @@
 // of it with its HUD once the grid has popped in, stepped at 60 frames a second.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
+#include "bench/SevenBySevenBoard.h"
 #include "board/SwipeClassicMode.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
-#include "engine/FakePlatform.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "shell/GameGlobals.h"
 
 namespace {
 
 using namespace engine;
 
-/// A fresh engine as start-up leaves it for a board, with seeded chance and no Java side.
-void prepareSevenBySeven() {
-    Engine::reset();
-    resetGameGlobals();
-    Engine& eng = Engine::get();
-    eng.setPlatform(std::make_unique<FakePlatform>());
-    eng.setDesignSize({640, 1136});
-    for (int i = 1; i <= 6; ++i) eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
-    isIphone5 = true;
-    SelectedTheme = 2;
-    LevelMode = 5555;
-    GridWidth = 7;
-    GridHeight = 7;
-    CurrentLevel = 40;
-}
+using benchsetup::prepareSevenBySeven;
 
 void BM_SetUpOfSevenBySevenBoard(benchmark::State& state) {
     prepareSevenBySeven();

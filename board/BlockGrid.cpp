@@ -23,15 +23,6 @@ constexpr int32_t directionOf(Side side) {
     return SWIPE_DOWN;
 }
 
-void closeGate(Block& block, Side side) {
-    switch (side) {
-        case Side::Left: block.CloseLetfGate(); return;
-        case Side::Right: block.CloseRightGate(); return;
-        case Side::Top: block.CloseTopGate(); return;
-        case Side::Bottom: block.CloseBottomGate(); return;
-    }
-}
-
 /// The side of cell `to` seen from its neighbour `from`.
 Side sideBetween(int32_t from, int32_t to, int32_t side) {
     if (to == from - 1) return Side::Left;
@@ -44,6 +35,15 @@ Side sideBetween(int32_t from, int32_t to, int32_t side) {
 bool BlockGrid::isBlockEmpty(const engine::Node* node) {
     const auto* block = dynamic_cast<const Block*>(node);
     return block != nullptr && block->getBlockType() == EMPTY_BLOCK;
+}
+
+void BlockGrid::closeGate(Block& block, Side side) {
+    switch (side) {
+        case Side::Left: block.CloseLetfGate(); return;
+        case Side::Right: block.CloseRightGate(); return;
+        case Side::Top: block.CloseTopGate(); return;
+        case Side::Bottom: block.CloseBottomGate(); return;
+    }
 }
 
 Block* BlockGrid::blockWithTag(int32_t tag) const { return dynamic_cast<Block*>(layer_.getChildByTag(tag)); }

@@ -29,6 +29,8 @@ public:
 
     /// Whether the node is a block of type EMPTY_BLOCK.
     static bool isBlockEmpty(const engine::Node* node);
+    /// Closes the block's gate on `side` (its Close operation of that side).
+    static void closeGate(Block& block, roadsearch::Side side);
 
     /// The layer's first child with the tag when it is a block; null otherwise.
     Block* blockWithTag(int32_t tag) const;

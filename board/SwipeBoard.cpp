@@ -140,8 +140,6 @@ engine::TimedAction* popIn(float delay, float scale) {
 
 SwipeBoard::~SwipeBoard() = default;
 
-void SwipeBoard::update(float) {}
-
 bool SwipeBoard::init() {
     if (!engine::Layer::init()) return false;
     if (profile.setUpOrder == SetUpOrder::LevelFirst) {
@@ -706,25 +704,8 @@ void SwipeBoard::DisableKeyBack() { keyListener->setEnabled(false); }
 
 // Other boards' operations --------------------------------------------------------------------------
 
-void SwipeBoard::FirstTimeHint() {}
-
 void SwipeBoard::HideHint() {
     hintHand->stopAllActions();
     hintHand->setPosition(10000, 10000);
 }
 
-void SwipeBoard::PowerAction(int32_t, int32_t, int32_t) {}
-
-std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
-
-std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
-
-void SwipeBoard::UnUsedBlockRemove() {}
-
-// Car route and drive -------------------------------------------------------------------------------
-
-std::vector<engine::TimedAction*> SwipeBoard::getAction() { return {}; }
-
-void SwipeBoard::restartExhaust() {}
-
-void SwipeBoard::startDrive() {}

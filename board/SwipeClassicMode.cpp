@@ -15,13 +15,19 @@ const SwipeBoardProfile kProfile{
     .handsTargetToHud = true,
     .footprintTag = OVERLAY_TAG,
     .rotationSigns = false,
+    .missingPieceNotice = MissingPieceNotice::ByHint,
     .carStart = CarStartRule::ByOpening,
     .pickupFrame = nullptr,
     .pickupScale = 1.0f,
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = false,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 }  // namespace

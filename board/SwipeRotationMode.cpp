@@ -24,13 +24,19 @@ const SwipeBoardProfile kProfile{
     .handsTargetToHud = true,
     .footprintTag = FOOTPRINT_TAG,
     .rotationSigns = true,
+    .missingPieceNotice = MissingPieceNotice::ByMagnifier,
     .carStart = CarStartRule::ByOpening,
     .pickupFrame = nullptr,
     .pickupScale = 1.0f,
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = true,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 constexpr float kTapSlack = 20.0f;

@@ -15,13 +15,19 @@ const SwipeBoardProfile kProfile{
     .handsTargetToHud = false,
     .footprintTag = OVERLAY_TAG,
     .rotationSigns = false,
+    .missingPieceNotice = MissingPieceNotice::ByHint,
     .carStart = CarStartRule::RaisedBoxCentre,
     .pickupFrame = "T2_LevelCompleted_Diamond_2.png",
     .pickupScale = 0.6f,
     .countsAtDrop = true,
     .walkGates = GateReset::AllOpen,
     .logsWalkSteps = true,
+    .driveTick = DriveTick::OnceRoadDone,
+    .footprintAfterLight = false,
+    .footprintFadeIn = 0.3f,
+    .exhaustEndsWithRoute = true,
     .exhaustAfterCarSound = true,
+    .stopsExhaustAtFinish = true,
 };
 
 }  // namespace

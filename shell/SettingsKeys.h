@@ -1,4 +1,4 @@
-// Settings-store keys that start-up writes and other parts of the game read.
+// Settings-store keys that more than one part of the game writes or reads, outside the progress store.
 #pragma once
 
 #include <string>
@@ -20,3 +20,9 @@ inline constexpr int kItemCount = 30;
 
 /// Bool key "Item%d" of item `k`.
 inline std::string itemKey(int k) { return "Item" + std::to_string(k); }
+
+/// Bool key "FirstTimeHint_%d_%d" of (mode, size): true once any level of that mode and size has been
+/// finished, which ends the first-level hint there.
+inline std::string firstTimeHintKey(int mode, int size) {
+    return "FirstTimeHint_" + std::to_string(mode) + "_" + std::to_string(size);
+}

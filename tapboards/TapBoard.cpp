@@ -123,9 +123,7 @@ bool opensSideways(int32_t type) { return type == SCREWED_R || type == SCREWED_L
 
 }  // namespace
 
-TapBoard::~TapBoard() {
-    for (engine::TimedAction* step : carRoute) step->release();
-}
+TapBoard::~TapBoard() = default;
 
 // Set-up --------------------------------------------------------------------------------------------
 
@@ -479,9 +477,7 @@ void TapBoard::isPathDone(Block* reached, Block*) {
     undoHoles.clear();
     hud->RefreshUndoButton();
     pathTags.push_back(finishBlock->getTag());
-    for (engine::TimedAction* step : carRoute) step->release();
     carRoute = getAction();
-    for (engine::TimedAction* step : carRoute) step->retain();
     pathDone = true;
     car->runAction(engine::Sequence::create(
         engine::Spawn::create(engine::ScaleTo::create(kTurnDuration, kTurnScale),
@@ -496,8 +492,8 @@ void TapBoard::isPathDone(Block* reached, Block*) {
         })));
 }
 
-std::vector<engine::TimedAction*> TapBoard::getAction() {
-    const std::vector<RoutePiece> road = roadPiecesOf(*blockLayer, pathTags, startBlock);
+RouteSteps TapBoard::getAction() {
+    const std::vector<RoutePiece> road = roadPiecesOf(roadBlocksOf(*blockLayer, pathTags), startBlock);
     return routeSteps(routeLegs(car->getPosition(), routeWaypoints(road)));
 }
 
@@ -520,10 +516,8 @@ void TapBoard::tapCar() {
 void TapBoard::startDrive() {
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->resetSystem();
-    engine::TimedAction* finish = engine::Callback::create([this] { UnUsedBlockRemove(); });
-    finish->retain();
-    carRoute.push_back(finish);
-    car->runAction(engine::Sequence::create(carRoute));
+    carRoute.append(engine::Callback::create([this] { UnUsedBlockRemove(); }));
+    car->runAction(engine::Sequence::create(carRoute.list()));
 }
 
 void TapBoard::followCar() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/CarRoute.h"
 #include "engine/Geometry.h"
 #include "engine/KeyListener.h"
 #include "engine/Layer.h"
@@ -93,7 +94,7 @@ public:
     /// only appends the finish's tag. `other` is not read.
     void isPathDone(Block* reached, Block* other);
     /// The car's drive over pathTags, one move-and-turn step per waypoint; owned by the release pool.
-    std::vector<engine::TimedAction*> getAction();
+    RouteSteps getAction();
     /// Stores the result and breaks off every block the road does not use; run once, as the drive's
     /// last step.
     void UnUsedBlockRemove();
@@ -125,7 +126,7 @@ public:
     bool isPicking = false;                          ///< a slide is armed
     Block* pickedBlock = nullptr;                    ///< the block picked last; kept afterwards
     engine::ImageNode* car = nullptr;
-    std::vector<engine::TimedAction*> carRoute;      ///< the drive, retained; built when the road is done
+    RouteSteps carRoute;                             ///< the drive, built when the road is done
     bool pathDone = false;                           ///< the road joins the start to the finish
     engine::ParticleSystem* smokeLeft = nullptr;     ///< stopped until the drive; may be null
     engine::ParticleSystem* smokeRight = nullptr;

@@ -224,9 +224,11 @@ TEST_F(SwipeBoardTest, EveryCatalogueLevelOpensOnEachBoardAndRunsPastItsPopInWit
                 EXPECT_EQ(board->blockLayer->getChildrenCount(), static_cast<std::size_t>(size * size + 3));
                 for (int s = 0; s < 5; ++s) engine().step(1.0f);
                 EXPECT_EQ(board->car->getScale(), board->boxScale);
-                // The asset set ships no font files; labels measure with the system font's metric.
+                // The asset set ships no font files; labels measure with the system font's metric. On
+                // level 1 the hint walks the road, and "Liberty Mode" logs each step of a walk.
                 for (const std::string& line : engineLog())
-                    if (line.rfind("label: cannot load the font", 0) != 0) ADD_FAILURE() << line;
+                    if (line.rfind("label: cannot load the font", 0) != 0 && line.rfind("Passing Sp:: ", 0) != 0)
+                        ADD_FAILURE() << line;
             }
         }
     }

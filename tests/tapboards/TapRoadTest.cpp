@@ -36,7 +36,7 @@ protected:
     /// Seconds the drive of the board's route lasts.
     static double driveSeconds(const TapBoard& board) {
         double seconds = 0.0;
-        for (const engine::TimedAction* step : board.carRoute) seconds += step->getDuration();
+        for (const engine::TimedAction* step : board.carRoute.list()) seconds += step->getDuration();
         return seconds;
     }
 };
