@@ -5,6 +5,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/BoardKind.h"
+#include "board/GameSetting.h"
+#include "board/SwipeBoard.h"
 #include "engine/Button.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
@@ -12,6 +15,8 @@
 #include "engine/Scene.h"
 #include "engine/SceneTransition.h"
 #include "engine/SpriteFrame.h"
+#include "menus/BoardScene.h"
+#include "shell/GameGlobals.h"
 
 namespace {
 
@@ -40,6 +45,22 @@ std::string pictureOf(const engine::Node& node) {
     return {};
 }
 
+// A swipe board's mode (from its class), side (from its cells), level (the one the game's globals
+// hold, which the board was built from), the HUD's move count and whether the road is done.
+std::string boardFields(const engine::Node& node) {
+    const BoardKind kind = swipeBoardKindOf(&node);
+    if (kind == BoardKind::None) return {};
+    const auto& board = static_cast<const SwipeBoard&>(node);
+    int32_t mode = 0;
+    for (int32_t code = 5550; code <= 5556; ++code)
+        if (boardKindOfMode(code) == kind) mode = code;
+    int32_t side = 0;
+    while (static_cast<std::size_t>(side * side) < board.gridPositions.size()) ++side;
+    return " mode=" + std::to_string(mode) + " size=" + std::to_string(side) + " level=" +
+           std::to_string(CurrentLevel) + " moves=" + std::to_string(board.hud != nullptr ? board.hud->getMoves() : 0) +
+           " done=" + (board.pathDone ? "1" : "0");
+}
+
 void dumpNode(const engine::Node& node, int depth, Transcript& transcript) {
     const engine::Vec2 world =
         node.getParent() != nullptr ? node.getParent()->convertToWorldSpace(node.getPosition()) : node.getPosition();
@@ -54,6 +75,7 @@ void dumpNode(const engine::Node& node, int depth, Transcript& transcript) {
     if (const auto* label = dynamic_cast<const engine::Label*>(&node))
         line += " text=\"" + escapeText(label->getString(), QuoteEscaping::Escape) + "\"";
     line += node.getDumpFields();
+    line += boardFields(node);
     transcript.line("node", line);
     for (const engine::Node* child : node.getChildren()) dumpNode(*child, depth + 1, transcript);
     if (const auto* transition = dynamic_cast<const engine::SceneTransition*>(&node)) {

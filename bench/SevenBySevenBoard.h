@@ -1,4 +1,4 @@
-// The engine as start-up leaves it for a 7 x 7 "Target Mode" board, shared by the board benchmarks.
+// The engine as start-up leaves it for a 7 x 7 board, shared by the board benchmarks.
 #pragma once
 
 #include <memory>
@@ -11,18 +11,19 @@
 
 namespace benchsetup {
 
-/// A fresh engine with seeded chance and no Java side, the six atlases, theme 2 and the globals
-/// of level 40 of the 7 x 7 boards in "Target Mode".
-inline void prepareSevenBySeven() {
+/// A fresh engine with seeded chance and no Java side, the atlases loaded, on level 40 of the
+/// 7 x 7 boards of `mode`.
+inline void prepareSevenBySeven(int mode = 5555) {
     engine::Engine::reset();
     resetGameGlobals();
     engine::Engine& eng = engine::Engine::get();
     eng.setPlatform(std::make_unique<engine::FakePlatform>());
     eng.setDesignSize({640, 1136});
-    for (int i = 1; i <= 6; ++i) eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
+    for (int i = 1; i <= 6; ++i)
+        eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
     isIphone5 = true;
     SelectedTheme = 2;
-    LevelMode = 5555;
+    LevelMode = mode;
     GridWidth = 7;
     GridHeight = 7;
     CurrentLevel = 40;

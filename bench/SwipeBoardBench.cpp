@@ -2,18 +2,12 @@
 // of it with its HUD once the grid has popped in, stepped at 60 frames a second.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-#include <string>
-
 #include "bench/SevenBySevenBoard.h"
 #include "board/SwipeClassicMode.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
-#include "engine/FakePlatform.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
-#include "shell/GameGlobals.h"
 
 namespace {
 

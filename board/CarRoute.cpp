@@ -1,6 +1,9 @@
 // The car's route: waypoints by piece, legs and their times, the road's light-up times.
 #include "board/CarRoute.h"
 
+#include <utility>
+
+#include "board/BlockMotion.h"
 #include "board/GridRules.h"
 #include "engine/Actions.h"
 #include "engine/Node.h"
@@ -168,22 +171,51 @@ std::vector<std::optional<float>> highlightDelays(const std::vector<RoutePiece>&
     return delays;
 }
 
-std::vector<RoutePiece> roadPiecesOf(const engine::Node& blockLayer, const std::vector<int32_t>& tags,
-                                     const Block* startBlock) {
+RouteSteps::RouteSteps(std::vector<engine::TimedAction*> steps) : steps_(std::move(steps)) {
+    for (engine::TimedAction* step : steps_) step->retain();
+}
+
+RouteSteps::RouteSteps(const RouteSteps& other) : RouteSteps(other.steps_) {}
+
+RouteSteps::RouteSteps(RouteSteps&& other) noexcept : steps_(std::move(other.steps_)) { other.steps_.clear(); }
+
+RouteSteps& RouteSteps::operator=(RouteSteps other) noexcept {
+    std::swap(steps_, other.steps_);
+    return *this;
+}
+
+RouteSteps::~RouteSteps() {
+    for (engine::TimedAction* step : steps_) step->release();
+}
+
+void RouteSteps::append(engine::TimedAction* step) {
+    step->retain();
+    steps_.push_back(step);
+}
+
+std::vector<Block*> roadBlocksOf(const engine::Node& blockLayer, const std::vector<int32_t>& tags) {
+    std::vector<Block*> blocks;
+    for (const int32_t tag : tags)
+        if (auto* block = dynamic_cast<Block*>(blockLayer.getChildByTag(tag))) blocks.push_back(block);
+    return blocks;
+}
+
+std::vector<RoutePiece> roadPiecesOf(const std::vector<Block*>& blocks, const Block* startBlock) {
     std::vector<RoutePiece> road;
-    for (const int32_t tag : tags) {
-        const auto* block = dynamic_cast<const Block*>(blockLayer.getChildByTag(tag));
-        if (block == nullptr) continue;
-        road.push_back({block->getBlockType(), block->getBoundingBox(), block->getPosition(), block == startBlock});
+    road.reserve(blocks.size());
+    for (const Block* block : blocks) {
+        const engine::Vec2 resting = restingPositionOf(block);
+        engine::Rect box = block->getBoundingBox();
+        box.origin = box.origin + (resting - block->getPosition());
+        road.push_back({block->getBlockType(), box, resting, block == startBlock});
     }
     return road;
 }
 
-std::vector<engine::TimedAction*> routeSteps(const std::vector<RouteLeg>& legs) {
-    std::vector<engine::TimedAction*> steps;
-    steps.reserve(legs.size());
+RouteSteps routeSteps(const std::vector<RouteLeg>& legs) {
+    RouteSteps steps;
     for (const RouteLeg& leg : legs)
-        steps.push_back(engine::Sequence::create(engine::MoveTo::create(leg.duration, leg.to),
+        steps.append(engine::Sequence::create(engine::MoveTo::create(leg.duration, leg.to),
                                                  engine::RotateTo::create(0.0f, leg.heading)));
     return steps;
 }

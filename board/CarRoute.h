@@ -4,6 +4,7 @@
 // swipe or tap, feeds it from its blocks and turns the legs into the car's steps.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <ostream>
@@ -80,9 +81,35 @@ std::vector<RouteLeg> routeLegs(engine::Vec2 carPosition, const std::vector<Wayp
 /// blocks, the end pieces).
 std::vector<std::optional<float>> highlightDelays(const std::vector<RoutePiece>& road);
 
-/// The road of `tags` as the route reads it: each tag's block among `blockLayer`'s children (a tag
-/// with no block there is left out), `startBlock` marked.
-std::vector<RoutePiece> roadPiecesOf(const engine::Node& blockLayer, const std::vector<int32_t>& tags,
-                                     const Block* startBlock);
-/// The car's steps for the legs, each a move and an instant turn; owned by the release pool.
-std::vector<engine::TimedAction*> routeSteps(const std::vector<RouteLeg>& legs);
+/// The car's steps in order, each held by one reference for as long as the list holds it: a route
+/// built when the road is done outlives the frame's release pool until the drive runs it.
+class RouteSteps {
+public:
+    RouteSteps() = default;
+    /// Takes one reference on each step.
+    explicit RouteSteps(std::vector<engine::TimedAction*> steps);
+    RouteSteps(const RouteSteps& other);
+    RouteSteps(RouteSteps&& other) noexcept;
+    RouteSteps& operator=(RouteSteps other) noexcept;
+    ~RouteSteps();
+
+    /// Appends a step, taking one reference on it.
+    void append(engine::TimedAction* step);
+    std::size_t size() const { return steps_.size(); }
+    bool empty() const { return steps_.empty(); }
+    engine::TimedAction* operator[](std::size_t i) const { return steps_[i]; }
+    /// The steps, in order; the list keeps its references.
+    const std::vector<engine::TimedAction*>& list() const { return steps_; }
+
+private:
+    std::vector<engine::TimedAction*> steps_;
+};
+
+/// The blocks of `tags` among `blockLayer`'s children, in order; a tag with no block there is left
+/// out.
+std::vector<Block*> roadBlocksOf(const engine::Node& blockLayer, const std::vector<int32_t>& tags);
+/// The road of `blocks` as the route reads it, `startBlock` marked. A block that shakes counts where
+/// its shake ends, as the walk counts it, so a route built mid-shake follows the cells.
+std::vector<RoutePiece> roadPiecesOf(const std::vector<Block*>& blocks, const Block* startBlock);
+/// The car's steps for the legs, each a move and an instant turn.
+RouteSteps routeSteps(const std::vector<RouteLeg>& legs);

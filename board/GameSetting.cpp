@@ -3,10 +3,13 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "board/BoardKind.h"
+#include "board/PowerUpJocker.h"
 #include "board/SwipeBoard.h"
 #include "engine/Actions.h"
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
@@ -15,8 +18,14 @@
 #include "engine/Scene.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
+#include "menus/BoardScene.h"
+#include "menus/BoosterPopup.h"
 #include "menus/LevelFailedPopup.h"
+#include "menus/LevelSelection.h"
+#include "menus/PausePopup.h"
+#include "menus/SceneChange.h"
 #include "menus/ScreenInput.h"
+#include "menus/SettingPopup.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
 #include "shell/GoogleAnalytics.h"
@@ -74,6 +83,20 @@ constexpr Vec2 kParked{10000, 10000};
 constexpr uint32_t kHandPulses = 0xFFFFFFFEu;
 
 constexpr float kTouchDelay = 3.0f;
+
+constexpr const char* kMenuMusic = "main screen music.mp3";
+constexpr const char* kPowerSound = "common tap play area (power).mp3";
+constexpr const char* kRestartFlashFrame = "FadeIn_Theme_%d_Bg.png";
+constexpr Vec2 kRestartFlashAt{320, 532};
+// The swipe boards' Restart: the flash brightens, holds, then swells while it fades; the new board
+// replaces the scene as it ends.
+constexpr float kFlashInSeconds = 0.2f;
+constexpr uint8_t kFlashOpacity = 200;
+constexpr float kFlashHoldSeconds = 0.1f;
+constexpr float kFlashOutSeconds = 0.5f;
+constexpr float kFlashScale = 3.0f;
+constexpr float kFlashSeconds = kFlashInSeconds + kFlashHoldSeconds + kFlashOutSeconds;
+constexpr uint8_t kWhiteRed = 255;
 
 constexpr int kFailedPopupZ = 10000;
 constexpr int kFailedPopupTag = 2373;
@@ -231,15 +254,172 @@ void GameSetting::update(float) { RefreshPowerLabel(); }
 
 void GameSetting::onKeyReleased(engine::KeyCode) {}
 
-bool GameSetting::onTouchesBegan(const engine::Touch&) { return true; }
+bool GameSetting::isHit(const engine::Node* node, Vec2 world) const { return isTapped(node, world.x, world.y, false); }
 
-void GameSetting::onTouchesMoved(const engine::Touch&) {}
+bool GameSetting::onTouchesBegan(const engine::Touch& touch) {
+    touchPoint = convertToNodeSpace(touch.getLocation());
+    const Vec2 world = convertToWorldSpace(touchPoint);
+    if (isHit(pauseButton, world)) tapPause();
+    if (isHit(backButton, world)) tapBack();
+    const bool restartHit = isHit(restartButton, world);
+    if (restartHit) tapRestart();
+    const bool settingHit = !restartHit && isHit(settingButton, world);
+    if (settingHit) tapSetting();
+    if (!restartHit && !settingHit && isHit(undoButton, world)) tapUndo();
+    for (int i = 0; i < kPowers; ++i) {
+        if (!isHit(powerIcons[i], world)) continue;
+        usePower(i);
+        break;
+    }
+    return true;
+}
 
-void GameSetting::onTouchesEnded(const engine::Touch&) {}
+void GameSetting::onTouchesMoved(const engine::Touch& touch) { touchPoint = convertToNodeSpace(touch.getLocation()); }
 
-void GameSetting::PauseGame() {}
+void GameSetting::onTouchesEnded(const engine::Touch& touch) { touchPoint = convertToNodeSpace(touch.getLocation()); }
 
-void GameSetting::ResumeGame() {}
+void GameSetting::tapPause() {
+    TapSound();
+    TapEffect(pauseButton);
+    PauseGame();
+    engine::Node* board = getParent();
+    if (board == nullptr) return;
+    if (PausePopup* popup = PausePopup::create()) board->addChild(popup, kPausePopupZ);
+}
+
+void GameSetting::tapBack() {
+    TapSound();
+    TapEffect(backButton);
+    DisableTouch();
+    engine::Engine::get().audio().playMusic(kMenuMusic, engine::Loop::Yes);
+    leaveScreen(this, *this, kLeaveDelay, [] { return LevelSelection::createScene(); }, SceneChange::Fade);
+}
+
+void GameSetting::tapRestart() {
+    TapSound();
+    TapEffect(restartButton);
+    DisableTouch();
+    engine::Node* board = getParent();
+    if (board == nullptr) return;
+    engine::ImageNode* flash = createFrameImage(engine::formatText(kRestartFlashFrame, SelectedTheme));
+    board->addChild(flash, kRestartFlashZ);
+    flash->setPosition(kRestartFlashAt);
+    flash->setOpacity(0);
+    const BoardKind kind = boardKindOf(board);
+    if (kind == BoardKind::None) return;
+    const SceneBuilder rebuild = [kind] { return createBoardScene(kind); };
+    if (swipeBoardKindOf(board) == BoardKind::None) {
+        // A tap board fades to its new board; its flash stays transparent.
+        leaveScreen(this, *this, kLeaveDelay, rebuild, SceneChange::Fade);
+        return;
+    }
+    flash->runAction(engine::Sequence::create(
+        engine::FadeTo::create(kFlashInSeconds, kFlashOpacity), engine::Delay::create(kFlashHoldSeconds),
+        engine::Spawn::create(engine::ScaleTo::create(kFlashOutSeconds, kFlashScale),
+                              engine::FadeTo::create(kFlashOutSeconds, 0)),
+        engine::RemoveSelf::create()));
+    // Timed on the HUD rather than on the flash, which removes itself in the same frame.
+    leaveScreen(this, *this, kFlashSeconds, rebuild, SceneChange::Replace);
+}
+
+void GameSetting::tapSetting() {
+    TapSound();
+    TapEffect(settingButton);
+    engine::Node* board = getParent();
+    if (board == nullptr) return;
+    if (SettingPopup* popup = SettingPopup::create()) board->addChild(popup, kSettingPopupZ);
+}
+
+void GameSetting::tapUndo() {
+    // Grey means an empty history; the tap effect's own 0.45 s keeps a second tap from undoing twice.
+    if (undoButton->getColour().r != kWhiteRed || undoButton->getNumberOfRunningActions() != 0) return;
+    TapSound();
+    TapEffect(undoButton);
+    engine::Node* board = getParent();
+    if (SwipeBoard* swipeBoard = asSwipeBoard(board))
+        swipeBoard->UndoCall();
+    else if (TapBoard* tapBoard = asTapBoard(board))
+        tapBoard->UndoCall();
+}
+
+void GameSetting::usePower(int index) {
+    engine::ImageNode* icon = powerIcons[index];
+    const int power = icon->getTag();
+    engine::Node* parent = getParent();
+    if (getPowerValue(power) < 1) {
+        playSFX(kPowerSound);
+        TapEffect(icon);
+        if (parent == nullptr) return;
+        if (BoosterPopup* shop = BoosterPopup::create()) parent->addChild(shop, kPowerShopZ);
+        return;
+    }
+    SelectedPower = power;
+    SwipeBoard* board = asSwipeBoard(parent);
+    if (board == nullptr || board->pathDone) return;
+    if (power == POWER_MAGNIFIER) {
+        DisableTouch();
+        runAction(engine::Sequence::create(engine::Delay::create(kMagnifierDeafness),
+                                           engine::Callback::create([this] { EnableTouch(); })));
+    }
+    playSFX(kPowerSound);
+    TapEffect(icon);
+    switch (power) {
+        case POWER_JOCKER:
+        case POWER_DESTROYER: {
+            const std::vector<Block*> blanks = board->getPlainBlock();
+            if (blanks.empty()) return;
+            spendPower(index);
+            if (PowerUpJocker* overlay = addPowerOverlay(board)) overlay->setGrid(blanks);
+            return;
+        }
+        case POWER_MAGNIFIER:
+            spendPower(index);
+            board->PowerAction(SelectedPower, 0, 0);
+            return;
+        case POWER_XRAY: {
+            spendPower(index);
+            const std::vector<Block*> all = board->getAllBlock();
+            if (PowerUpJocker* overlay = addPowerOverlay(board)) overlay->setGrid(all, board->solutionTypes);
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+void GameSetting::spendPower(int index) {
+    const int power = powerIcons[index]->getTag();
+    setUsedPower(SelectedPower, 1);
+    setPowerValue(power, getPowerValue(power) - 1);
+    // Callers rely on a Destroyer use counting twice.
+    if (power == POWER_DESTROYER) setUsedPower(SelectedPower, 1);
+    powerCountLabels[index]->setString(engine::formatText("%d", getPowerValue(power)));
+}
+
+PowerUpJocker* GameSetting::addPowerOverlay(engine::Node* board) {
+    PowerUpJocker* overlay = PowerUpJocker::create();
+    if (overlay != nullptr) board->addChild(overlay, kPowerOverlayZ);
+    return overlay;
+}
+
+void GameSetting::PauseGame() { walkBoard(&engine::Node::pause); }
+
+void GameSetting::ResumeGame() { walkBoard(&engine::Node::resume); }
+
+void GameSetting::walkBoard(void (engine::Node::*step)()) {
+    engine::Node* board = getParent();
+    if (board == nullptr) return;
+    // Copies: nothing here changes the tree, but the walk must not depend on that.
+    const std::vector<engine::Node*> children = board->getChildren();
+    for (engine::Node* child : children) {
+        if (child->getChildrenCount() == 0) {
+            (child->*step)();
+            continue;
+        }
+        const std::vector<engine::Node*> grandchildren = child->getChildren();
+        for (engine::Node* grandchild : grandchildren) (grandchild->*step)();
+    }
+}
 
 void GameSetting::setLevel(int32_t level) { levelLabel->setString(engine::formatText("%d", level)); }
 

@@ -8,20 +8,35 @@
 #include "engine/Geometry.h"
 #include "engine/KeyListener.h"
 #include "engine/Layer.h"
+#include "menus/ScreenExit.h"
 
 namespace engine {
 class ImageNode;
+class Node;
 class KeyListener;
 class Label;
 class Scene;
 class Touch;
 class TouchListener;
 }  // namespace engine
+class PowerUpJocker;
 
 /// A board's HUD; its operations that reach the board act only while it is a child of one. Nodes
-/// are held as plain pointers: each belongs to the HUD's node tree.
-class GameSetting : public engine::Layer {
+/// are held as plain pointers: each belongs to the HUD's node tree. Back and Restart take the HUD's
+/// one exit (ScreenExit); its touch listener stays off from then on, while the board's own stays on.
+class GameSetting : public engine::Layer, public ScreenExit {
 public:
+    /// Seconds from a Back tap, or a Restart tap on a tap board, to the scene change.
+    static constexpr float kLeaveDelay = 0.5f;
+    /// Seconds the Magnifier keeps the HUD deaf.
+    static constexpr float kMagnifierDeafness = 0.5f;
+    /// The z of what the HUD adds to its board.
+    static constexpr int kPausePopupZ = 1000;
+    static constexpr int kSettingPopupZ = 10000;
+    static constexpr int kPowerShopZ = 100;
+    static constexpr int kPowerOverlayZ = 10000;
+    static constexpr int kRestartFlashZ = 10000;
+
     /// The number of power buttons and of diamond slots.
     static constexpr int kPowers = 4;
     static constexpr int kDiamondSlots = 3;
@@ -39,12 +54,16 @@ public:
     /// The back key does nothing on the HUD.
     virtual void onKeyReleased(engine::KeyCode key);
 
-    /// The button taps; claims every touch (and never swallows it).
+    /// Pause, Back, Restart, Setting (unless Restart was hit), Undo (unless either was hit), then at
+    /// most one power; claims every touch (and never swallows it).
     virtual bool onTouchesBegan(const engine::Touch& touch);
+    /// Record the touch point only.
     virtual void onTouchesMoved(const engine::Touch& touch);
     virtual void onTouchesEnded(const engine::Touch& touch);
 
-    /// Pauses the board under the HUD; ResumeGame undoes the same walk.
+    /// Pauses the board two levels deep: each of the board's children that has children of its own
+    /// has those paused, any other is paused itself; the board, its block layer and the HUD run on.
+    /// ResumeGame resumes by the same walk.
     void PauseGame();
     void ResumeGame();
 
@@ -117,4 +136,21 @@ private:
     void addHand();
     /// The icon the next pickup fills: the first hidden of icons 0 and 1, else icon 2.
     engine::ImageNode* nextDiamondIcon() const;
+    /// Whether the node holds the world point.
+    bool isHit(const engine::Node* node, engine::Vec2 world) const;
+    void tapPause();
+    void tapBack();
+    void tapRestart();
+    void tapSetting();
+    /// Undo when the button is white and idle.
+    void tapUndo();
+    /// The power of icon `index`: the shop when none is owned, else its use on a swipe board.
+    void usePower(int index);
+    /// One use counted (two for the Destroyer) and one owned count taken, each write flushed on its
+    /// own; the icon's label shows the new count.
+    void spendPower(int index);
+    /// Adds the power overlay to the board; null when its set-up fails.
+    static PowerUpJocker* addPowerOverlay(engine::Node* board);
+    /// Runs `step` (pause or resume) on the nodes of PauseGame's walk.
+    void walkBoard(void (engine::Node::*step)());
 };

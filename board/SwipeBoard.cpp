@@ -140,8 +140,6 @@ engine::TimedAction* popIn(float delay, float scale) {
 
 SwipeBoard::~SwipeBoard() = default;
 
-void SwipeBoard::update(float) {}
-
 bool SwipeBoard::init() {
     if (!engine::Layer::init()) return false;
     if (profile.setUpOrder == SetUpOrder::LevelFirst) {
@@ -711,12 +709,3 @@ void SwipeBoard::HideHint() {
     hintHand->setPosition(10000, 10000);
 }
 
-void SwipeBoard::UnUsedBlockRemove() {}
-
-// Car route and drive -------------------------------------------------------------------------------
-
-std::vector<engine::TimedAction*> SwipeBoard::getAction() { return {}; }
-
-void SwipeBoard::restartExhaust() {}
-
-void SwipeBoard::startDrive() {}

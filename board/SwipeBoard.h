@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/CarRoute.h"
 #include "board/SwipeBoardProfile.h"
 #include "engine/Geometry.h"
 #include "engine/KeyListener.h"
@@ -129,7 +130,7 @@ public:
     void CarEffectVibrateEffect();
     /// The car's route from pathTags, one move-and-turn step per waypoint; it also starts the
     /// road's highlight. Run by the completion.
-    std::vector<engine::TimedAction*> getAction();
+    RouteSteps getAction();
     /// Run 0.7 s after the car tap (an action on carParticle): the exhaust starts once more.
     void restartExhaust();
     /// Run 1.5 s after the car tap (an action on the car): the drive starts.
@@ -177,7 +178,7 @@ public:
     engine::ImageNode* finishMarker = nullptr;
     engine::ImageNode* car = nullptr;
     engine::ParticleSystem* carParticle = nullptr;   ///< the exhaust, stopped until the drive
-    std::vector<engine::TimedAction*> carRoute;      ///< the drive, built when the road is done
+    RouteSteps carRoute;                             ///< the drive, built when the road is done
     bool pathDone = false;                           ///< the road joins the start to the finish
     engine::ImageNode* carFire = nullptr;            ///< the flame under the car, hidden
     float boxScale = 0.0f;                           ///< the block scale of the size
@@ -239,6 +240,15 @@ private:
     /// Whether an undo may move the block now: it runs no action and is not held.
     bool isBusy(const Block* block) const;
     std::vector<Block*> blocksInTableOrder() const;
+    /// The drive's work on one block in a frame: its footprint under the driving car, its pickup
+    /// in the car's reach.
+    void tickBlock(Block* block, engine::ImageNode* footprint, const engine::Rect& carBox);
+    /// The pickup flies from the block to the HUD's next diamond.
+    void collectPickup(Block* block, engine::Node* pickup);
+    /// A piece's road lights up: sparkles and the picture tinted white.
+    void lightUp(engine::Node* picture);
+    /// One exhaust puff behind the car.
+    void puffExhaust();
     /// The next-piece search on the board as the last walk left it; the gates it worked with stay
     /// so until the next walk.
     NextPiece searchNextPiece();

@@ -19,6 +19,11 @@ enum class CarStartRule {
     RaisedBoxCentre,  ///< on the centre of the start block's box, raised by 20 x the block scale
 };
 
+/// When the drive's per-frame tick looks for footprints and pickups.
+enum class DriveTick {
+    WhileCarActs,  ///< in every frame in which the car runs an action (pop-in, pulse, shake, drive)
+    OnceRoadDone,  ///< in every frame once the road is done, whatever the car does
+};
 /// Which of the first-level hint and the Magnifier says there is no hint when the next piece's type
 /// is nowhere on the board; the other one ends silently.
 enum class MissingPieceNotice { ByHint, ByMagnifier };
@@ -38,5 +43,10 @@ struct SwipeBoardProfile {
     bool countsAtDrop;             ///< the HUD counts a swap at the drop, not after it settles
     GateReset walkGates;           ///< how a road walk resets every block's gates
     bool logsWalkSteps;            ///< the walk logs "Passing Sp:: %d" on each piece it steps onto
+    DriveTick driveTick;
+    bool footprintAfterLight;      ///< a footprint shows only on a piece whose road has lit up
+    float footprintFadeIn;         ///< seconds a footprint takes to fade in
+    bool exhaustEndsWithRoute;     ///< the puffs stop once the driving car runs no action
     bool exhaustAfterCarSound;     ///< the car tap restarts the exhaust after its sound, not first
+    bool stopsExhaustAtFinish;     ///< the finish stops the exhaust system too, not only its puffs
 };

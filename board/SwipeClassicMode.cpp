@@ -22,7 +22,12 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = false,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 }  // namespace

@@ -31,7 +31,12 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = false,
     .walkGates = GateReset::FromType,
     .logsWalkSteps = false,
+    .driveTick = DriveTick::WhileCarActs,
+    .footprintAfterLight = true,
+    .footprintFadeIn = 0.2f,
+    .exhaustEndsWithRoute = false,
     .exhaustAfterCarSound = false,
+    .stopsExhaustAtFinish = false,
 };
 
 constexpr float kTapSlack = 20.0f;

@@ -22,7 +22,12 @@ const SwipeBoardProfile kProfile{
     .countsAtDrop = true,
     .walkGates = GateReset::AllOpen,
     .logsWalkSteps = true,
+    .driveTick = DriveTick::OnceRoadDone,
+    .footprintAfterLight = false,
+    .footprintFadeIn = 0.3f,
+    .exhaustEndsWithRoute = true,
     .exhaustAfterCarSound = true,
+    .stopsExhaustAtFinish = true,
 };
 
 }  // namespace

@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/ImageNode.h"
 #include "engine/PropertyListReader.h"
+#include "engine/SpriteFrame.h"
 #include "engine/SystemServices.h"
+#include "engine/Texture.h"
 #include "engine/TimeTolerance.h"
 
 namespace engine {
@@ -44,6 +48,17 @@ void ParticleSystem::onEnter() {
     Node::onEnter();
     // Clean-up drops the per-frame update; a system added again after one must still run.
     scheduleUpdate();
+}
+
+void ParticleSystem::setTexture(const ImageNode& picture) {
+    std::string file;
+    if (const SpriteFrame* frame = picture.getSpriteFrame())
+        file = frame->getTextureFileName();
+    else if (const Texture* texture = picture.getTexture())
+        file = texture->getName();
+    if (file.empty()) return;
+    definition_.textureFile = std::move(file);
+    textureRect_ = picture.getTextureRect();
 }
 
 void ParticleSystem::stopSystem() {

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ImageNode;
+
 /// Emits particles while active, for the definition's duration (or until stopped), at most the
 /// definition's maximum alive at once; each lives its life and dies. Chance comes from its own
 /// generator with a fixed seed, so a run repeats exactly. Nothing is drawn.
@@ -67,6 +69,11 @@ public:
     const ParticleDefinition& getDefinition() const { return definition_; }
     /// The image file each particle shows.
     const std::string& getTextureFile() const { return definition_.textureFile; }
+    /// The rectangle of that file each particle shows, in pixels; empty for the whole file.
+    Rect getTextureRect() const { return textureRect_; }
+    /// Particles show what `picture` shows now: the file of its texture (or of its frame) and the
+    /// rectangle of it. A picture showing nothing leaves the texture as it was.
+    void setTexture(const ImageNode& picture);
     std::size_t getParticleCount() const { return particles_.size(); }
     const std::vector<Particle>& getParticles() const { return particles_; }
     /// A live particle's position in world space.
@@ -84,6 +91,7 @@ private:
 
     ParticleDefinition definition_;
     ParticlePositionType positionType_ = ParticlePositionType::Free;
+    Rect textureRect_;
     std::vector<Particle> particles_;
     std::mt19937 random_{kDefaultSeed};
     double elapsed_ = 0.0;

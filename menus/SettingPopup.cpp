@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/SystemServices.h"
 #include "engine/Touch.h"
+#include "menus/PopupLabels.h"
 #include "menus/SoundSwitch.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
@@ -58,18 +59,10 @@ const char* panelName(int panel) {
     }
 }
 
-/// A centred label shrunk to fit its box.
-engine::Label* addLabel(engine::Node* parent, const std::string& text, const char* font, float size, Vec2 at,
-                        engine::Size box, Colour4B colour) {
-    return CreateLabel(parent, text, font, size, at, box, colour, 0, -1, engine::TextHAlignment::Centre,
-                       engine::TextVAlignment::Centre, engine::LabelOverflow::Shrink);
-}
-
+/// A white title-font label with an outline.
 engine::Label* addOutlinedLabel(engine::Node* parent, const std::string& text, float size, Vec2 at, engine::Size box,
                                 Colour4B outline, int width) {
-    engine::Label* label = addLabel(parent, text, kTitleFont, size, at, box, kWhite);
-    label->enableOutline(outline, width);
-    return label;
+    return addOutlinedFittedLabel(parent, text, kTitleFont, size, at, box, outline, width);
 }
 
 bool hit(const engine::Node* node, Vec2 world) { return isTapped(node, world.x, world.y, false); }
@@ -126,7 +119,7 @@ void SettingPopup::buildContent() {
     content_ = engine::Layer::create();
     addChild(content_, kContentZ);
     addFrameImage(content_, "SettingPopup_TopPanel.png", 320, 1061);
-    titleLabel = addLabel(content_, MultiLanguage("Setting"), kTitleFont, 40, {331, 1084}, {286, 100}, kWhite);
+    titleLabel = addFittedLabel(content_, MultiLanguage("Setting"), kTitleFont, 40, {331, 1084}, {286, 100}, kWhite);
     closeButton = addFrameImage(content_, "SettingPopup_Close.png", 578.0f + static_cast<float>(IPAD_CHANGE), 1069);
     tabA = addFrameImage(content_, "SettingPopup_TextButton.png", 2163, 997);
     tabB = addFrameImage(content_, "SettingPopup_TextButton.png", 320, 997);
@@ -142,16 +135,17 @@ void SettingPopup::buildCommunity() {
     communityLayer = engine::Layer::create();
     addChild(communityLayer, 0);
     communityBack_ = addFrameImage(communityLayer, "Community_Back.png", 320, 357);
-    engine::Label* join = addLabel(communityLayer, MultiLanguage("JOIN THE PARTY!"), kTitleFont, 40, {323, 803},
-                                   {640, 150}, {239, 182, 82, 255});
+    engine::Label* join = addFittedLabel(communityLayer, MultiLanguage("JOIN THE PARTY!"), kTitleFont, 40,
+                                         {323, 803}, {640, 150}, {239, 182, 82, 255});
     join->enableOutline(kTabOutline, 3);
     engine::Label* about =
-        addLabel(communityLayer, MultiLanguage("Be first to know about updates, special events and more!"), kTitleFont,
-                 20, {304, 712}, {640, 150}, {99, 58, 8, 255});
+        addFittedLabel(communityLayer, MultiLanguage("Be first to know about updates, special events and more!"),
+                       kTitleFont, 20, {304, 712}, {640, 150}, {99, 58, 8, 255});
     about->setLineHeight(40);
     engine::ImageNode* arrow = addFrameImage(communityLayer, "Community_Arrow.png", 321, 438);
     engine::Label* connect =
-        addLabel(communityLayer, MultiLanguage("CONNECT"), kTitleFont, 30, {319, 459}, {163, 150}, {118, 82, 33, 255});
+        addFittedLabel(communityLayer, MultiLanguage("CONNECT"), kTitleFont, 30, {319, 459}, {163, 150},
+                       {118, 82, 33, 255});
     constexpr Vec2 kIconsAt[] = {{109, 487}, {533, 486}, {178, 269}, {461, 268}};
     for (std::size_t i = 0; i < communityIcons_.size(); ++i)
         communityIcons_[i] = addFrameImage(communityLayer, "Community_" + std::to_string(i + 1) + ".png", kIconsAt[i].x,
@@ -169,7 +163,8 @@ void SettingPopup::buildSetting() {
                             engine::Label*& nameLabel, engine::Label*& state) {
         engine::ImageNode* button = addFrameImage(settingLayer, kOnFrame, at, 729);
         icon = addFrameImage(button, iconFrame, kIconOn.x, kIconOn.y, 2);
-        nameLabel = addLabel(button, MultiLanguage(name), kNameFont, 40, {91, 117}, button->getContentSize(), kNameColour);
+        nameLabel = addFittedLabel(button, MultiLanguage(name), kNameFont, 40, {91, 117}, button->getContentSize(),
+                                   kNameColour);
         state = addOutlinedLabel(button, MultiLanguage("Off"), 40, {kOnLabelX, kSetUpLabelY}, {70, 100}, kItemOutline, 2);
         return button;
     };

@@ -15,5 +15,8 @@ public:
     /// A new board after its set-up, owned by the release pool; null when the set-up fails.
     static MoveMode* create();
 
-    bool init() override;
+    MoveMode();
+
+    /// Appends this board's built-in level.
+    void LevelDesign() override;
 };

@@ -9,14 +9,16 @@
 #include <vector>
 
 #include "app/PngImage.h"
+#include "tests/app/DumpReader.h"
 #include "tests/app/RunnerProcess.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace {
 
 using apptest::count;
+using apptest::fieldOf;
 using apptest::hasLine;
-using apptest::lines;
+using apptest::nodeLines;
 using apptest::Output;
 using apptest::run;
 
@@ -32,20 +34,6 @@ protected:
         }
         return run(arguments);
     }
-    /// The `node` lines of one dump, keyed by nothing: in order.
-    static std::vector<std::string> nodeLines(const std::string& transcript) {
-        std::vector<std::string> out;
-        for (const std::string& line : lines(transcript))
-            if (line.find(" node ") != std::string::npos) out.push_back(line);
-        return out;
-    }
-    static std::string field(const std::string& line, const std::string& key) {
-        const std::size_t at = line.find(" " + key + "=");
-        if (at == std::string::npos) return {};
-        const std::size_t from = at + key.size() + 2;
-        return line.substr(from, line.find(' ', from) - from);
-    }
-
     // "T node DEPTH CLASS" and then the engine's fields in their order, positions with two decimals.
     static bool hasDumpShape(const std::string& line) {
         std::istringstream words(line);
@@ -125,7 +113,7 @@ TEST_F(RunnerScriptTest, ADragScrollsTheLevelListByItsLengthAndTheScriptGoesOnAf
     std::vector<std::string> containers;
     const auto all = nodeLines(out.out);
     for (std::size_t i = 0; i + 1 < all.size(); ++i)
-        if (all[i].find(" engine::ScrollView ") != std::string::npos) containers.push_back(field(all[i + 1], "y"));
+        if (all[i].find(" engine::ScrollView ") != std::string::npos) containers.push_back(fieldOf(all[i + 1], "y"));
     ASSERT_EQ(containers.size(), 2u);
     EXPECT_EQ(std::stof(containers[1]) - std::stof(containers[0]), 200.0f);
 }
@@ -140,8 +128,8 @@ TEST_F(RunnerScriptTest, ADumpListsEveryNodeAndFindsEachBlockByTagAtItsCell) {
         if (line.starts_with("0.000")) continue;
         EXPECT_TRUE(hasDumpShape(line)) << line;
         if (line.find(" Block ") == std::string::npos) continue;
-        EXPECT_NE(field(line, "type"), "") << line;
-        cells[std::stoi(field(line, "tag"))] = {std::stof(field(line, "x")), std::stof(field(line, "y"))};
+        EXPECT_NE(fieldOf(line, "type"), "") << line;
+        cells[std::stoi(fieldOf(line, "tag"))] = {std::stof(fieldOf(line, "x")), std::stof(fieldOf(line, "y"))};
     }
     EXPECT_TRUE(nodeLines(out.out)[1].starts_with("1.000 node 0 engine::Scene tag=-1 "));
     EXPECT_TRUE(nodeLines(out.out)[2].starts_with("1.000 node 1 SwipeStarMode tag=-1 "));
@@ -168,7 +156,7 @@ TEST_F(RunnerScriptTest, TheSeedChoosesTheShuffle) {
                                " --seconds 1 --start board 5554 3 1 --dump 1 --show node");
         std::string types;
         for (const std::string& line : nodeLines(out.out))
-            if (line.find(" Block ") != std::string::npos) types += field(line, "tag") + ":" + field(line, "type") + " ";
+            if (line.find(" Block ") != std::string::npos) types += fieldOf(line, "tag") + ":" + fieldOf(line, "type") + " ";
         return types;
     };
     const std::string first = blocks("21");

@@ -64,13 +64,17 @@ public:
         return board;
     }
 
+    // The helpers below serve the swipe and the tap boards alike.
+
     /// The block that carries cell k's tag; null when none does.
-    static Block* blockAt(const SwipeBoard& board, int k) {
+    template <class Board>
+    static Block* blockAt(const Board& board, int k) {
         return dynamic_cast<Block*>(board.blockLayer->getChildByTag(2373 + k));
     }
 
     /// The type of each cell's block, by tag; 0 where no block carries the cell's tag.
-    static std::vector<int32_t> typesByCell(const SwipeBoard& board) {
+    template <class Board>
+    static std::vector<int32_t> typesByCell(const Board& board) {
         std::vector<int32_t> types;
         for (int k = 0; k < GridWidth * GridWidth; ++k) {
             const Block* block = blockAt(board, k);
@@ -81,7 +85,8 @@ public:
 
     /// Moves the board's blocks at once so that cell k holds a block of `types`[k], then retags;
     /// `types` must rearrange what the board holds, with the end pieces where they stand.
-    static void arrange(SwipeBoard& board, const std::vector<int32_t>& types) {
+    template <class Board>
+    static void arrange(Board& board, const std::vector<int32_t>& types) {
         std::vector<Block*> free = blocksOf(board);
         for (std::size_t k = 0; k < types.size(); ++k) {
             auto it = std::find_if(free.begin(), free.end(), [&](Block* b) { return b->getBlockType() == types[k]; });
@@ -93,7 +98,8 @@ public:
     }
 
     /// Every block on a cell centre, each cell's centre under one block, and each block tagged by its cell.
-    static void expectSettled(const SwipeBoard& board) {
+    template <class Board>
+    static void expectSettled(const Board& board) {
         const std::vector<Block*> all = blocksOf(board);
         std::vector<int> holders(board.gridPositions.size(), 0);
         for (const Block* block : all) {
@@ -108,7 +114,8 @@ public:
     }
 
     /// The blocks of the board in table order.
-    static std::vector<Block*> blocksOf(const SwipeBoard& board) {
+    template <class Board>
+    static std::vector<Block*> blocksOf(const Board& board) {
         std::vector<Block*> all;
         for (int i = 0; i < GridWidth; ++i)
             for (int j = 0; j < GridWidth; ++j)

@@ -6,8 +6,11 @@
 #include <fstream>
 
 #include "engine/EngineLog.h"
+#include "engine/ImageNode.h"
 #include "engine/PlistValue.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/Texture.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -163,6 +166,29 @@ TEST_F(ParticleSystemTest, AngleAndLifeSetLaterRuleTheParticlesEmittedFromThenOn
     EXPECT_EQ(system->getLife(), 0.4f);
     system->setLife(-1.0f);
     EXPECT_EQ(system->getLife(), 0.0f);
+}
+
+TEST_F(ParticleSystemTest, ATextureTakenFromAnImageNodeIsWhatItShowsFileAndRectangle) {
+    ParticleSystem* system = add(burst(1.0, 1.0));
+    Texture* board = Texture::create("Board.png", {190, 120});
+    const struct {
+        const char* name;
+        ImageNode* picture;
+        std::string file;
+        Rect rect;
+    } rows[] = {
+        {"frame of an atlas", ImageNode::fromSpriteFrame(SpriteFrame::create("Dot.png", "Cards.png", {4, 6, 30, 20})),
+         "Cards.png", {4, 6, 30, 20}},
+        {"part of a texture", ImageNode::fromTexture(board, {10, 10, 50, 40}), "Board.png", {10, 10, 50, 40}},
+        {"showing nothing keeps the last", ImageNode::create(), "Board.png", {10, 10, 50, 40}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.picture, nullptr);
+        system->setTexture(*row.picture);
+        EXPECT_EQ(system->getTextureFile(), row.file);
+        EXPECT_EQ(system->getTextureRect(), row.rect);
+    }
 }
 
 TEST_F(ParticleSystemTest, DefinitionFilesAreReadFromTheAssetFolderAndBadOnesAreLogged) {

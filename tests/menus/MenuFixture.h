@@ -16,17 +16,11 @@
 #include "engine/SceneTransition.h"
 #include "engine/TouchListener.h"
 #include "tests/shell/ShellFixture.h"
+#include "tests/support/SceneChanges.h"
 
 namespace menutest {
 
-/// One scene that became the running scene.
-struct SceneChangeRecord {
-    /// "TransitionRoundFade > ModeSelection" for a transition to a scene holding a ModeSelection,
-    /// "ModeSelection" for such a scene itself.
-    std::string what;
-    /// Virtual seconds since the engine started.
-    double at = 0.0;
-};
+using mqtest::SceneChangeRecord;
 
 class MenuTest : public shelltest::ShellTest {
 protected:
@@ -149,14 +143,7 @@ protected:
         return files;
     }
 
-    static std::string screenOf(const engine::Scene* scene) {
-        return scene->getChildren().empty() ? std::string("empty scene") : scene->getChildren().front()->getClassName();
-    }
-    static std::string describe(const engine::Scene& scene) {
-        if (const auto* transition = dynamic_cast<const engine::SceneTransition*>(&scene))
-            return transition->getClassName() + " > " + screenOf(transition->getIncomingScene());
-        return screenOf(&scene);
-    }
+    static std::string describe(const engine::Scene& scene) { return mqtest::describeScene(scene); }
 
     /// The readable class names of the scenes that became the running scene, in order.
     std::vector<std::string> sceneChanges;
