@@ -222,5 +222,47 @@ TEST_F(SwipePowersTest, ADestroyedBlankIsAnInvisibleEmptyCellThatKeepsItsTagAndT
     EXPECT_EQ(typesByCell(*board), types);
 }
 
+TEST_F(SwipePowersTest, ThroughTheHudsIconsAMagnifierAndAnXrayLeaveOneGapThatAJokerCloses) {
+    SwipeBoard* board = openQuietBoard();
+    ASSERT_NE(board, nullptr);
+    arrange(*board, kNothingJoined);
+    Block* chosen = blockAt(*board, 2);  // the first H in table order
+    const auto iconOf = [&](int power) { return worldOf(board->hud->powerIcons[power - POWER_JOCKER]); };
+
+    tap(iconOf(POWER_MAGNIFIER));
+    advanceSeconds(0.6);  // the move and the HUD's half second of deafness
+    EXPECT_EQ(blockAt(*board, 1), chosen);
+    expectSettled(*board);
+    expectOwned(*board, POWER_MAGNIFIER, 2);
+
+    tap(iconOf(POWER_XRAY));
+    ASSERT_NE(find<PowerUpJocker>(), nullptr);
+    advanceSeconds(1.0 + 16 * 0.05 + 3.0 + 16 * 0.05 + 0.3 + 0.1);
+    EXPECT_EQ(find<PowerUpJocker>(), nullptr);
+    expectOwned(*board, POWER_XRAY, 2);
+    EXPECT_EQ(SelectedPower, POWER_XRAY);
+
+    // The swap left the chosen H's blank on cell 2, the one cell the road still lacks.
+    ASSERT_EQ(blockAt(*board, 2)->getBlockType(), B);
+    tap(iconOf(POWER_JOCKER));
+    PowerUpJocker* overlay = find<PowerUpJocker>();
+    ASSERT_NE(overlay, nullptr);
+    advanceSeconds(0.6);
+    engine::ImageNode* copy = nullptr;
+    for (engine::ImageNode* candidate : overlay->blockCopies)
+        if (candidate != nullptr && candidate->getTag() == 2373 + 2) copy = candidate;
+    ASSERT_NE(copy, nullptr);
+    if (overlay->selectedCopy != copy) tap(copy->convertToWorldSpace({20, 20}));
+    ASSERT_EQ(overlay->selectedCopy, copy);
+    tap(worldOf(copy->getChildByTag(PowerUpJocker::kChangeTag)));  // the first picture: an H
+    tap(worldOf(copy->getChildByTag(PowerUpJocker::kDoneTag)));
+    EXPECT_EQ(find<PowerUpJocker>(), nullptr);
+    EXPECT_EQ(blockAt(*board, 2)->getBlockType(), H);
+    EXPECT_TRUE(board->pathDone);
+    EXPECT_EQ(praiseWords(*board), 1);
+    expectOwned(*board, POWER_JOCKER, 2);
+    expectSettled(*board);
+}
+
 }  // namespace
 }  // namespace boardtest
