@@ -188,7 +188,7 @@ RouteSteps::~RouteSteps() {
     for (engine::TimedAction* step : steps_) step->release();
 }
 
-void RouteSteps::push_back(engine::TimedAction* step) {
+void RouteSteps::append(engine::TimedAction* step) {
     step->retain();
     steps_.push_back(step);
 }
@@ -215,7 +215,7 @@ std::vector<RoutePiece> roadPiecesOf(const std::vector<Block*>& blocks, const Bl
 RouteSteps routeSteps(const std::vector<RouteLeg>& legs) {
     RouteSteps steps;
     for (const RouteLeg& leg : legs)
-        steps.push_back(engine::Sequence::create(engine::MoveTo::create(leg.duration, leg.to),
+        steps.append(engine::Sequence::create(engine::MoveTo::create(leg.duration, leg.to),
                                                  engine::RotateTo::create(0.0f, leg.heading)));
     return steps;
 }

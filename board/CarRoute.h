@@ -94,7 +94,7 @@ public:
     ~RouteSteps();
 
     /// Appends a step, taking one reference on it.
-    void push_back(engine::TimedAction* step);
+    void append(engine::TimedAction* step);
     std::size_t size() const { return steps_.size(); }
     bool empty() const { return steps_.empty(); }
     engine::TimedAction* operator[](std::size_t i) const { return steps_[i]; }

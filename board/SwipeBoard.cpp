@@ -716,4 +716,3 @@ void SwipeBoard::PowerAction(int32_t, int32_t, int32_t) {}
 std::vector<Block*> SwipeBoard::getPlainBlock() { return {}; }
 
 std::vector<Block*> SwipeBoard::getAllBlock() { return {}; }
-

@@ -95,7 +95,7 @@ void SwipeBoard::startDrive() {
         carParticle->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::Delay::create(kPuffInterval), engine::Callback::create([this] { puffExhaust(); }))));
     car->setOpacity(kCarDriving);
-    carRoute.push_back(engine::Callback::create([this] { UnUsedBlockRemove(); }));
+    carRoute.append(engine::Callback::create([this] { UnUsedBlockRemove(); }));
     car->runAction(engine::Sequence::create(carRoute.list()));
 }
 

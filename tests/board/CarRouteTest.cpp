@@ -261,7 +261,7 @@ TEST(CarRouteTest, RouteStepsHoldTheirStepsPastTheReleasePool) {
     EXPECT_EQ(step->getReferenceCount(), 2u);  // one for each list
     copy = RouteSteps();
     EXPECT_EQ(step->getReferenceCount(), 1u);
-    kept.push_back(engine::Callback::create([] {}));
+    kept.append(engine::Callback::create([] {}));
     engine::Engine::get().releasePool().drain();
     EXPECT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[2]->getReferenceCount(), 1u);

@@ -1,6 +1,7 @@
 // The swipe boards' drive through real touches: the road lighting up at completion, the car tap,
 // the drive to the finish with its footprints, pickups and exhaust, and what tells the boards apart.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -94,6 +95,14 @@ protected:
         std::swap(types[out.pieceCell], types[out.blankCell]);
         arrange(*out.board, types);
         return out;
+    }
+
+    /// The board of openOneSwapAway after its joining swap; null unless that completed the road.
+    SwipeBoard* openWithRoadDone(const SwipeBoardRow& row) {
+        const OneSwapAway at = openOneSwapAway(row);
+        if (!at.ready()) return nullptr;
+        join(at);
+        return at.board->pathDone ? at.board : nullptr;
     }
 
     static engine::Vec2 worldOfCell(const SwipeBoard& board, int cell) {
@@ -216,6 +225,10 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
                 EXPECT_TRUE(burst[0]->isAutoRemoveOnFinish());
             } else if (driveStart < 0) {
                 ASSERT_EQ(car->getOpacity(), kTapped) << t;
+                // The exhaust's restart waits 0.7 s on the exhaust itself.
+                if (std::abs(t - 0.7) > 1.5 * kFrame) {
+                    EXPECT_EQ(board->carParticle->getNumberOfRunningActions(), t < 0.7 ? 1u : 0u) << t;
+                }
             }
             if (driveStart > 0 && t - driveStart > 0.5 && t - driveStart < 0.5 + kFrame) {
                 tap(worldOf(*board, car));  // a second tap changes nothing
@@ -337,16 +350,35 @@ TEST_F(SwipeDriveTest, PickupsUnderTheWaitingCarAreCollectedBeforeTheDrive) {
     }
 }
 
+// Once the road is done the Liberty board's tick runs whether or not the car acts; the others' only
+// while it does.
+TEST_F(SwipeDriveTest, OnlyTheLibertyBoardCollectsUnderACarThatDoesNothing) {
+    for (const SwipeBoardRow& row : swipeBoardRows()) {
+        SCOPED_TRACE(row.name);
+        SwipeBoard* board = openWithRoadDone(row);
+        ASSERT_NE(board, nullptr);
+        board->car->stopAllActions();  // its pulse
+        stepFrames(1);
+        engine::Node* pickup = nullptr;
+        for (Block* block : blocksOf(*board))
+            if (engine::Node* candidate = block->getChildByTag(PICKUP_TAG); candidate != nullptr && candidate->isVisible()) {
+                candidate->setPosition(block->convertToNodeSpace(worldOf(*board, board->car)));
+                pickup = candidate;
+                break;
+            }
+        ASSERT_NE(pickup, nullptr);
+        stepFrames(2);
+        EXPECT_EQ(pickup->isVisible(), row.mode != kStarMode);
+    }
+}
+
 // Each puff sits behind the car by its heading (at the car at any other heading), one per 0.1 s;
 // the Liberty board ends them once the driving car rests.
 TEST_F(SwipeDriveTest, ExhaustPuffsSitBehindTheCarAndTheLibertyBoardEndsThemWhenItRests) {
     for (const SwipeBoardRow& row : swipeBoardRows()) {
         SCOPED_TRACE(row.name);
-        const OneSwapAway at = openOneSwapAway(row);
-        ASSERT_TRUE(at.ready());
-        SwipeBoard* board = at.board;
-        join(at);
-        ASSERT_TRUE(board->pathDone);
+        SwipeBoard* board = openWithRoadDone(row);
+        ASSERT_NE(board, nullptr);
         engine::ImageNode* car = board->car;
         tap(worldOf(*board, car));
         advanceSeconds(1.6);

@@ -1,6 +1,8 @@
 // The swipe boards' level finish on a board solved by a real drag: the store writes of each case,
 // flushed one by one in their order, the drive's sound and exhaust ended, input off, the
-// celebration, and the level-complete popup 0.3 s later with the best as it stood before the finish.
+// celebration, and the level-complete popup 0.3 s later with the best as it stood before the finish;
+// and once end to end, from the car tap through the drive.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -88,6 +90,14 @@ protected:
     static engine::Vec2 carInWorld(const SwipeBoard& board) {
         const engine::Size size = board.car->getContentSize();
         return board.car->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+
+    /// How many times the effect has been started.
+    int played(const std::string& file) {
+        int count = 0;
+        for (const engine::AudioCall& call : audioCalls())
+            count += call.kind == engine::AudioCall::Kind::PlayEffect && call.file == file ? 1 : 0;
+        return count;
     }
 
     /// The board's level-complete popups.
@@ -253,6 +263,51 @@ TEST_F(SwipeFinishTest, TheFinishEndsTheDrivesSoundAndExhaustSwitchesInputOffCel
         EXPECT_TRUE(popupsOn(*board).empty());
 
         advanceSeconds(3.0);
+        EXPECT_EQ(popupsOn(*board).size(), 1u);
+    }
+}
+
+TEST_F(SwipeFinishTest, ABoardSolvedByADragAndDrivenByACarTapFinishesOnceAndShowsThePopupThreeTenthsLater) {
+    constexpr const char* kArrival = "car reached to finish line.mp3";
+    for (const SwipeBoardRow& row : swipeBoardRows()) {
+        SCOPED_TRACE(row.name);
+        bootOnEmptyStore();
+        setCurrentLevel(row.mode, 4, 7);
+        SwipeBoard* board = openSolvedBoard(row, 4, 7);
+        ASSERT_NE(board, nullptr);
+        ASSERT_EQ(board->hud->getMoves(), 1);
+
+        tap(carInWorld(*board));
+        const engine::EffectId carSound = static_cast<engine::EffectId>(board->carSoundId);
+        ASSERT_NE(carSound, 0u);
+        int frames = 0;
+        while (played(kArrival) == 0 && frames < 60 * 30) {
+            stepFrames(1);
+            ++frames;
+        }
+        ASSERT_EQ(played(kArrival), 1) << "the car never reached the finish";
+        EXPECT_GT(frames, 90) << "the drive starts 1.5 s after the tap";
+        EXPECT_EQ(board->car->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(board->carParticle->getNumberOfRunningActions(), 0u) << "the puffs end with the drive";
+        EXPECT_TRUE(std::any_of(audioCalls().begin(), audioCalls().end(), [carSound](const engine::AudioCall& call) {
+            return call.kind == engine::AudioCall::Kind::StopEffect && call.id == carSound;
+        }));
+        EXPECT_TRUE(store().getBool(engine::formatText("FirstTimeHint_%d_4", row.mode)));
+        EXPECT_EQ(getBestValue(row.mode, 4, 7), 1);
+        EXPECT_TRUE(isLevelCompletedOrNot(row.mode, 4, 7));
+        EXPECT_EQ(getCurrentLevel(row.mode, 4), 8);
+        EXPECT_FALSE(board->touchListener->isEnabled());
+        EXPECT_FALSE(board->hud->touchListener->isEnabled());
+
+        stepFrames(17);
+        EXPECT_TRUE(popupsOn(*board).empty());
+        stepFrames(2);
+        ASSERT_EQ(popupsOn(*board).size(), 1u);
+        EXPECT_EQ(popupsOn(*board).front()->getLocalZOrder(), 11000);
+        EXPECT_EQ(popupsOn(*board).front()->getMovesLabel()->getString(), "Moves: 1");
+        EXPECT_EQ(popupsOn(*board).front()->getBestLabel()->getString(), "Best: 1");
+        advanceSeconds(5.0);
+        EXPECT_EQ(played(kArrival), 1) << "the finish runs once";
         EXPECT_EQ(popupsOn(*board).size(), 1u);
     }
 }
