@@ -79,8 +79,10 @@ NextPiece SwipeBoard::searchNextPiece() {
     }
     const NextPiece next = findNextPiece(model);
     if (next.outcome == NextPieceOutcome::RoadComplete || walkTags.empty()) return next;
-    for (std::size_t k = next.anchorIndex + 1; k < walkTags.size(); ++k)
-        if (Block* block = grid.blockWithTag(walkTags[k])) block->ResetGate();
+    // With the start as the anchor, the pieces after it keep the gates the walk left them.
+    if (next.anchorIndex > 0)
+        for (std::size_t k = next.anchorIndex + 1; k < walkTags.size(); ++k)
+            if (Block* block = grid.blockWithTag(walkTags[k])) block->ResetGate();
     // The start's one opening faces the walk's next entry, so a reset opens the gate the search took.
     if (Block* anchor = grid.blockWithTag(walkTags[next.anchorIndex])) {
         anchor->ResetGate();

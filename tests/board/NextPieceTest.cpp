@@ -38,15 +38,16 @@ struct SearchCase {
     int needed;                  ///< the type the solution has there
     Ends ends;
     bool message;                ///< "Hint not Availabel" shown
-    int probeCell;               ///< a gate that only a second walk closes; -1 for none
+    int probeCell;               ///< a gate to look at afterwards; -1 for none
     Side probeSide;
-    bool walkedAgain;
+    bool probeClosed;            ///< closed by a second walk, or left closed by the first
 };
 
 // Level 1 of 4 x 4 rearranged (kNothingJoined is the fixture's).
 const std::vector<int> kThreeRight = {S, H, H, LB, B, B, B, B, B, B, B, V, B, B, V, F};
 const std::vector<int> kOnlyInRoad = {S, H, LB, B, B, B, B, V, B, B, B, V, B, B, H, F};
 const std::vector<int> kNoneOfType = {S, LB, B, B, B, B, B, V, B, B, B, V, B, H, H, F};
+const std::vector<int> kWrongFirst = {S, LB, H, B, H, B, B, V, B, B, B, V, B, B, B, F};
 // Level 1 of 5 x 5 with a wrong curve on cell 11 that the walk still enters.
 const std::vector<int> kWrongInWalk = {S,  LB, B, B,  B, B,  V, B, B, B, B, RB, B,
                                        V,  LB, RB, LT, B, V, V, RT, H, H, LT, F};
@@ -59,6 +60,8 @@ std::vector<SearchCase> searchCases() {
          Ends::Moves, false, -1, Side::Right, false},
         {"nothing joined, Magnifier", Board::Classic, Act::Magnifier, 4, kNothingJoined, {}, std::pair{2, 4}, {0}, 1, H,
          Ends::Moves, false, -1, Side::Right, false},
+        {"a wrong first piece the walk enters: its gates stay as the walk left them", Board::Classic, Act::Hint, 4,
+         kWrongFirst, {}, std::nullopt, {0}, 1, H, Ends::Moves, false, 1, Side::Left, true},
         {"three right, then a blank", Board::Classic, Act::Hint, 4, kThreeRight, {}, std::nullopt, {0, 1, 2, 3}, 7, V,
          Ends::Moves, false, -1, Side::Right, false},
         {"three right, then a blank, Magnifier", Board::Rotation, Act::Magnifier, 4, kThreeRight, {}, std::nullopt,
@@ -134,7 +137,7 @@ TEST_F(NextPieceTest, TheHintAndTheMagnifierFindTheSameNextPieceOnEveryBoard) {
                       (engine::MessageBoxRecord{"Hint not Availabel", "Information"}));
         }
         if (row.probeCell >= 0) {
-            EXPECT_EQ(!isGateOpen(*blockAt(*board, row.probeCell), row.probeSide), row.walkedAgain);
+            EXPECT_EQ(!isGateOpen(*blockAt(*board, row.probeCell), row.probeSide), row.probeClosed);
         }
         if (row.act == Act::Hint) {
             if (row.ends == Ends::Moves) {
