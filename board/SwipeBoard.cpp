@@ -2,6 +2,7 @@
 #include "board/SwipeBoard.h"
 
 #include "board/BlockMotion.h"
+#include "board/BoardNodes.h"
 #include "board/GameSetting.h"
 #include "board/GridRules.h"
 #include "board/SwipeLevel.h"
@@ -36,7 +37,6 @@ constexpr const char* kFootprintPrefix = "FootPrint_";
 constexpr const char* kCarFrame = "PathCar_0.png";
 constexpr const char* kExhaust = "CarStart.plist";
 constexpr const char* kSparkle = "DiamondSparkle.plist";
-constexpr const char* kTagFont = "Marker Felt.ttf";
 
 constexpr int kHudZ = 1;
 constexpr int kBlockLayerZ = 2;
@@ -45,8 +45,6 @@ constexpr float kHandGlobalZ = 1.0f;
 constexpr engine::Vec2 kHandAnchor{0.5f, 0.8f};
 constexpr int kOverlayZ = 100;
 constexpr int kFootprintZ = 100;
-constexpr int kTagLabelZ = 50;
-constexpr float kTagFontSize = 50.0f;
 constexpr int kRotationSignZ = 100;
 constexpr engine::Vec2 kRotationSignOffset{0, 20};
 constexpr int kPickupZ = 15;
@@ -57,9 +55,6 @@ constexpr int kCarZ = 100;
 constexpr int kObjectPictures = 4;
 constexpr engine::Colour3B kGreyRoad{180, 180, 180};
 
-constexpr float kFirstPop = 1.0f;
-constexpr float kPopStep = 0.05f;
-constexpr float kPopDuration = 0.2f;
 // Without the tall screen the board squeezes itself sideways; start-up marks every device tall.
 constexpr float kNarrowScaleX = 0.75f;
 
@@ -93,9 +88,6 @@ constexpr uint8_t kCarTapped = 254;
 constexpr float kExhaustRestartDelay = 0.7f;
 constexpr float kDriveDelay = 1.5f;
 constexpr float kCarHandDelay = 0.2f;
-constexpr float kPulseUp = 0.2f;
-constexpr float kPulseDown = 0.1f;
-constexpr float kPulseGrowth = 0.05f;
 
 bool isFixedOrEndPiece(int32_t type) { return type == FIXED_BLOCK || (type >= SCREWED_B && type <= SCREWED_L); }
 
@@ -120,20 +112,8 @@ engine::TimedAction* sideShake(uint32_t times) {
         times);
 }
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return {size.width * 0.5f, size.height * 0.5f};
-}
-
 bool hasFrame(const std::string& name) {
     return engine::Engine::get().spriteFrameCache().getSpriteFrameByName(name) != nullptr;
-}
-
-/// The pop-in every block, sign and the car run: after `delay`, grow to the block scale.
-engine::TimedAction* popIn(float delay, float scale) {
-    return engine::Sequence::create(engine::Delay::create(delay),
-                                    engine::Eased::create(engine::Easing::BounceOut,
-                                                          engine::ScaleTo::create(kPopDuration, scale)));
 }
 
 }  // namespace
@@ -368,14 +348,7 @@ bool SwipeBoard::isBusy(const Block* block) const {
 
 engine::Vec2 SwipeBoard::touchPointInWorld() const { return convertToWorldSpace(touchPoint); }
 
-std::vector<Block*> SwipeBoard::blocksInTableOrder() const {
-    std::vector<Block*> all;
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (blocks[i][j] != nullptr) all.push_back(blocks[i][j]);
-    return all;
-}
+std::vector<Block*> SwipeBoard::blocksInTableOrder() const { return ::blocksInTableOrder(blocks, GridWidth); }
 
 // Road walk -----------------------------------------------------------------------------------------
 
@@ -422,9 +395,7 @@ void SwipeBoard::isPathDone(Block* reached, Block*) {
     pathDone = true;
     hud->addAppreciation();
     carFire->setVisible(true);
-    car->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(kPulseUp, boxScale + kPulseGrowth),
-                                 engine::ScaleTo::create(kPulseDown, boxScale))));
+    car->runAction(carPulse(boxScale));
 }
 
 std::vector<Block*> SwipeBoard::getBlock(int32_t type) const {
@@ -531,8 +502,7 @@ void SwipeBoard::createGridBox() {
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
             const int32_t k = i * n + j;
-            // Computed, not summed, so that the k-th pop-in lands on its frame exactly.
-            Block* block = addBlock(i, j, kFirstPop + kPopStep * static_cast<float>(popped));
+            Block* block = addBlock(i, j, popInDelay(popped));
             if (block == nullptr) continue;
             if (block->getBlockType() != EMPTY_BLOCK) ++popped;
             if (k == sourceDestination[0]) addStartSign(block);
@@ -551,7 +521,7 @@ void SwipeBoard::createGridBox() {
             carStart = {box.midX(), box.midY() + kRaisedBoxCentre * boxScale};
         }
     }
-    addCar(carStart, kFirstPop + kPopStep * static_cast<float>(popped));
+    addCar(carStart, popInDelay(popped));
     RefreshTag();
 }
 
@@ -566,10 +536,8 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     block->setPosition(gridPositions[k]);
     blockLayer->addChild(block);
     block->setScale(0.0f);
-    block->runAction(engine::Sequence::create(
-        engine::Delay::create(popDelay), engine::Callback::create([] { playSFX(kPopSound); }),
-        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, boxScale))));
-    const engine::Vec2 centre = centreOf(block);
+    block->runAction(popIn(popDelay, boxScale, [] { playSFX(kPopSound); }));
+    const engine::Vec2 centre = contentCentreOf(block);
 
     engine::ImageNode* overlay = addFrameImage(block, kOverlayFrame, centre.x, centre.y, kOverlayZ);
     overlay->setTag(OVERLAY_TAG);
@@ -598,12 +566,7 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     }
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
-    engine::Label* label = engine::Label::withFont(std::to_string(block->getTag()), kTagFont, kTagFontSize);
-    label->setHorizontalAlignment(engine::TextHAlignment::Centre);
-    label->setVerticalAlignment(engine::TextVAlignment::Centre);
-    label->setTextColour({0, 0, 0, 255});
-    label->setPosition(centre);
-    block->addChild(label, kTagLabelZ, TAG_LABEL_TAG);
+    engine::Label* label = addCellLabel(block, std::to_string(block->getTag()));
     label->setVisible(false);
     tagLabels[row][column] = label;
     if (startsGrey(type)) block->getChildByTag(ROAD_SPRITE_TAG)->setColour(kGreyRoad);
@@ -652,7 +615,7 @@ void SwipeBoard::addCar(engine::Vec2 carStart, float popDelay) {
         flicker->getPictureCount() > 0)
         carFire->runAction(engine::RepeatForever::create(flicker));
 
-    carParticle = AddParticle(car, kExhaust, centreOf(car) - kExhaustDrop, true, false, kExhaustZ);
+    carParticle = AddParticle(car, kExhaust, contentCentreOf(car) - kExhaustDrop, true, false, kExhaustZ);
     if (startBlock != nullptr) car->setRotation(startHeadingOf(startBlock->getBlockType()));
 }
 
@@ -668,10 +631,10 @@ void SwipeBoard::addDiamondToGrid() {
         engine::ImageNode* pickup = createFrameImage(
             profile.pickupFrame != nullptr ? std::string(profile.pickupFrame)
                                            : engine::formatText("Theme%d_Diamond.png", SelectedTheme));
-        pickup->setPosition(centreOf(block) + pickupOffsetOf(block->getBlockType()));
+        pickup->setPosition(contentCentreOf(block) + pickupOffsetOf(block->getBlockType()));
         pickup->setScale(profile.pickupScale);
         block->addChild(pickup, kPickupZ, PICKUP_TAG);
-        AddParticle(pickup, kSparkle, centreOf(pickup), false, false, 0);
+        AddParticle(pickup, kSparkle, contentCentreOf(pickup), false, false, 0);
     }
 }
 
@@ -688,11 +651,7 @@ void SwipeBoard::RefreshTag() {
 }
 
 Block* SwipeBoard::getSpriteAtPosition(engine::Vec2 point) const {
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (Block* block = blocks[i][j]; block != nullptr && block->getPosition() == point) return block;
-    return nullptr;
+    return blockAtPosition(blocksInTableOrder(), point);
 }
 
 // Input switches ------------------------------------------------------------------------------------

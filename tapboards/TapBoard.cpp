@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/BlockGrid.h"
+#include "board/BoardNodes.h"
 #include "board/BlockMotion.h"
 #include "board/CarRoute.h"
 #include "board/CellShake.h"
@@ -39,7 +40,6 @@ constexpr const char* kSmoke = "CarSmoke4.plist";
 constexpr const char* kBroken = "BrokenBlock.plist";
 constexpr const char* kStreakTexture = "CarSmokeTexture1.png";
 constexpr const char* kFlyingPickup = "Theme1_Diamond.png";
-constexpr const char* kTagFont = "Marker Felt.ttf";
 constexpr const char* kMissingLevelText = "Level Design Remain";
 constexpr const char* kMissingLevelTitle = "Information";
 
@@ -47,14 +47,9 @@ constexpr int kStartSignZ = 101;
 constexpr int kFinishSignZ = 50;
 constexpr int kCarZ = 100;
 constexpr int kStreakZ = 99;
-constexpr int kTagLabelZ = 50;
-constexpr float kTagFontSize = 50.0f;
 constexpr int kObjectPictures = 4;
 constexpr int kFlyingPickupZ = 15;
 
-constexpr float kFirstPop = 1.0f;
-constexpr float kPopStep = 0.05f;
-constexpr float kPopDuration = 0.2f;
 constexpr float kNarrowScaleX = 0.75f;
 
 constexpr int kFireFrames = 5;
@@ -76,7 +71,6 @@ constexpr float kSlideDuration = 0.1f;
 constexpr float kUndoDuration = 0.1f;
 
 constexpr float kPickupReach = 30.0f;
-constexpr float kPickupFlight = 0.5f;
 
 constexpr uint8_t kCarWaiting = 255;
 constexpr uint8_t kCarTapped = 254;
@@ -84,9 +78,6 @@ constexpr float kShakeStep = 5.0f;
 constexpr int kShakes = 3;
 constexpr float kTurnDuration = 0.5f;
 constexpr float kTurnScale = 2.0f;
-constexpr float kPulseUp = 0.2f;
-constexpr float kPulseDown = 0.1f;
-constexpr float kPulseGrowth = 0.05f;
 
 constexpr float kFadeDuration = 0.1f;
 constexpr int kBrokenParticleZ = 1000;
@@ -98,11 +89,6 @@ constexpr float kJumpHeightSpread = 50.0f;
 constexpr float kSpinDuration = 0.3f;
 constexpr float kSpinDegrees = 100.0f;
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return {size.width * 0.5f, size.height * 0.5f};
-}
-
 /// An image file (or, failing that, a frame) added to `parent`; an empty picture when there is
 /// neither (createSprite logged it), so the board builds whole.
 engine::ImageNode* addPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
@@ -111,13 +97,6 @@ engine::ImageNode* addPicture(engine::Node* parent, const std::string& file, eng
     empty->setPosition(at);
     parent->addChild(empty, z);
     return empty;
-}
-
-/// The pop-in of the car and the signs: after `delay`, grow to the block scale.
-engine::TimedAction* popIn(float delay, float scale) {
-    return engine::Sequence::create(engine::Delay::create(delay),
-                                    engine::Eased::create(engine::Easing::BounceOut,
-                                                          engine::ScaleTo::create(kPopDuration, scale)));
 }
 
 bool opensSideways(int32_t type) { return type == SCREWED_R || type == SCREWED_L; }
@@ -200,8 +179,7 @@ void TapBoard::createGridBox() {
     engine::Vec2 carStart;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
-            // Computed, not summed, so that the k-th pop-in lands on its frame exactly.
-            Block* block = addBlock(i, j, kFirstPop + kPopStep * static_cast<float>(shown));
+            Block* block = addBlock(i, j, popInDelay(shown));
             if (block == nullptr) continue;
             if (block->getBlockType() != EMPTY_BLOCK) ++shown;
             const int32_t k = i * n + j;
@@ -213,7 +191,7 @@ void TapBoard::createGridBox() {
             addSigns(block, k);
         }
     }
-    addCar(carStart, kFirstPop + kPopStep * static_cast<float>(shown));
+    addCar(carStart, popInDelay(shown));
     RefreshTag();
 }
 
@@ -228,13 +206,11 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     block->setPosition(gridPositions[k]);
     blockLayer->addChild(block);
     block->setScale(0.0f);
-    block->runAction(engine::Sequence::create(
-        engine::Delay::create(popDelay), engine::Callback::create([] { PopupItemSound(); }),
-        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, boxScale))));
+    block->runAction(popIn(popDelay, boxScale, [] { PopupItemSound(); }));
 
     const int32_t type = gridTypes[k];
     block->setBlockType(type);
-    const engine::Vec2 centre = centreOf(block);
+    const engine::Vec2 centre = contentCentreOf(block);
     engine::ImageNode* road = addPicture(block, getResourceNameUsingType(type), centre, 0);
     if (type == BLANK_BLOCK) {
         const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
@@ -246,12 +222,7 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     // The empty block still pops in, sound and all; only its picture stays unseen.
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
-    engine::Label* label = engine::Label::withFont("", kTagFont, kTagFontSize);
-    label->setHorizontalAlignment(engine::TextHAlignment::Centre);
-    label->setVerticalAlignment(engine::TextVAlignment::Centre);
-    label->setTextColour({0, 0, 0, 255});
-    label->setPosition(centre);
-    block->addChild(label, kTagLabelZ, TAG_LABEL_TAG);
+    engine::Label* label = addCellLabel(block, "");
     if (rules.labels == CellLabels::HiddenFromStart) label->setVisible(false);
     tagLabels[row][column] = label;
     return block;
@@ -265,7 +236,7 @@ void TapBoard::addSigns(Block* block, int32_t cell) {
     const std::string file = start ? startMarkerFrameOf(type) : finishMarkerFrameOf(type);
     engine::ImageNode* sign = nullptr;
     if (rules.signs == SignPlacement::OnTheirBlocks) {
-        sign = addPicture(block, file, centreOf(block), 0);
+        sign = addPicture(block, file, contentCentreOf(block), 0);
         if (start) sign->setGlobalZOrder(1.0f);
     } else {
         sign = addPicture(blockLayer, file, block->getPosition(), start ? kStartSignZ : kFinishSignZ);
@@ -297,8 +268,8 @@ void TapBoard::addCar(engine::Vec2 carStart, float popDelay) {
         flicker->getPictureCount() > 0)
         carFire->runAction(engine::RepeatForever::create(flicker));
 
-    smokeLeft = AddParticle(car, kSmoke, centreOf(car) - kSmokeOffset, true, false, kSmokeZ);
-    smokeRight = AddParticle(car, kSmoke, centreOf(car) + kSmokeOffset, true, false, kSmokeZ);
+    smokeLeft = AddParticle(car, kSmoke, contentCentreOf(car) - kSmokeOffset, true, false, kSmokeZ);
+    smokeRight = AddParticle(car, kSmoke, contentCentreOf(car) + kSmokeOffset, true, false, kSmokeZ);
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->setVisible(false);
 
@@ -327,23 +298,14 @@ void TapBoard::RefreshTag() {
 }
 
 Block* TapBoard::getSpriteAtPosition(engine::Vec2 point) const {
-    for (Block* block : blocksInTableOrder())
-        if (block->getPosition() == point) return block;
-    return nullptr;
+    return blockAtPosition(blocksInTableOrder(), point);
 }
 
 bool TapBoard::isBlockEmpty(const engine::Node* node) { return BlockGrid::isBlockEmpty(node); }
 
 std::string TapBoard::getResourceNameUsingType(int32_t type) { return ::getResourceNameUsingType(type); }
 
-std::vector<Block*> TapBoard::blocksInTableOrder() const {
-    std::vector<Block*> all;
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (blocks[i][j] != nullptr) all.push_back(blocks[i][j]);
-    return all;
-}
+std::vector<Block*> TapBoard::blocksInTableOrder() const { return ::blocksInTableOrder(blocks, GridWidth); }
 
 // Touches and slides --------------------------------------------------------------------------------
 
@@ -487,9 +449,7 @@ void TapBoard::isPathDone(Block* reached, Block*) {
                               engine::RotateBy::create(kTurnDuration, 180.0f)),
         engine::Callback::create([this] {
             carFire->setVisible(true);
-            car->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::ScaleTo::create(kPulseUp, boxScale + kPulseGrowth),
-                                         engine::ScaleTo::create(kPulseDown, boxScale))));
+            car->runAction(carPulse(boxScale));
         })));
 }
 
@@ -547,9 +507,7 @@ void TapBoard::collectPickups() {
         engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kFlyingPickupZ);
         flying->setTag(PICKUP_TAG);
         flying->setScale(boxScale);
-        flying->runAction(engine::Sequence::create(
-            engine::MoveTo::create(kPickupFlight, convertToNodeSpace(hud->getDiamondPosition())),
-            engine::Callback::create([this] { hud->addDiamondEffect(); }), engine::RemoveSelf::create()));
+        flying->runAction(pickupFlight(convertToNodeSpace(hud->getDiamondPosition()), hud));
     }
 }
 
@@ -582,7 +540,7 @@ void TapBoard::breakOff(engine::Node* block) {
     auto* picture = dynamic_cast<engine::ImageNode*>(block->getChildByTag(rules.pictureTag));
     block->runAction(engine::FadeOut::create(kFadeDuration));
     for (engine::Node* child : block->getChildren()) child->runAction(engine::FadeOut::create(kFadeDuration));
-    if (engine::ParticleSystem* pieces = AddParticle(block, kBroken, centreOf(block), false, true, 0)) {
+    if (engine::ParticleSystem* pieces = AddParticle(block, kBroken, contentCentreOf(block), false, true, 0)) {
         if (picture != nullptr) pieces->setTexture(*picture);
         pieces->setLocalZOrder(kBrokenParticleZ);
     }

@@ -1,0 +1,71 @@
+// The node steps the swipe boards and the tap boards share.
+#include "board/BoardNodes.h"
+
+#include <utility>
+
+#include "board/GameSetting.h"
+#include "board/GridRules.h"
+#include "engine/Actions.h"
+#include "engine/Label.h"
+#include "engine/Node.h"
+#include "shell/Block.h"
+
+namespace {
+
+constexpr float kFirstPop = 1.0f;
+constexpr float kPopStep = 0.05f;
+constexpr float kPopDuration = 0.2f;
+
+constexpr const char* kCellFont = "Marker Felt.ttf";
+constexpr float kCellFontSize = 50.0f;
+constexpr int kCellLabelZ = 50;
+
+constexpr float kPulseUp = 0.2f;
+constexpr float kPulseDown = 0.1f;
+constexpr float kPulseGrowth = 0.05f;
+
+constexpr float kFlightDuration = 0.5f;
+
+}  // namespace
+
+float popInDelay(int shown) { return kFirstPop + kPopStep * static_cast<float>(shown); }
+
+engine::TimedAction* popIn(float delay, float scale, std::function<void()> onStart) {
+    engine::TimedAction* growth =
+        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, scale));
+    if (!onStart) return engine::Sequence::create(engine::Delay::create(delay), growth);
+    return engine::Sequence::create(engine::Delay::create(delay), engine::Callback::create(std::move(onStart)),
+                                    growth);
+}
+
+engine::Vec2 contentCentreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return {size.width * 0.5f, size.height * 0.5f};
+}
+
+Block* blockAtPosition(const std::vector<Block*>& blocks, engine::Vec2 point) {
+    for (Block* block : blocks)
+        if (block->getPosition() == point) return block;
+    return nullptr;
+}
+
+engine::Label* addCellLabel(Block* block, const std::string& text) {
+    engine::Label* label = engine::Label::withFont(text, kCellFont, kCellFontSize);
+    label->setHorizontalAlignment(engine::TextHAlignment::Centre);
+    label->setVerticalAlignment(engine::TextVAlignment::Centre);
+    label->setTextColour({0, 0, 0, 255});
+    label->setPosition(contentCentreOf(block));
+    block->addChild(label, kCellLabelZ, TAG_LABEL_TAG);
+    return label;
+}
+
+engine::TimedAction* carPulse(float scale) {
+    return engine::RepeatForever::create(engine::Sequence::create(engine::ScaleTo::create(kPulseUp, scale + kPulseGrowth),
+                                                                  engine::ScaleTo::create(kPulseDown, scale)));
+}
+
+engine::TimedAction* pickupFlight(engine::Vec2 target, GameSetting* hud) {
+    return engine::Sequence::create(engine::MoveTo::create(kFlightDuration, target),
+                                    engine::Callback::create([hud] { hud->addDiamondEffect(); }),
+                                    engine::RemoveSelf::create());
+}

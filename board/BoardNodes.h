@@ -1,0 +1,57 @@
+// What the swipe boards and the tap boards do alike with their nodes: the grid's pop-in, a node's
+// centre, the block table read in row order and looked up by exact position, the cell label, the
+// waiting car's pulse and a pickup's flight to the HUD.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Label;
+class Node;
+class TimedAction;
+}  // namespace engine
+class Block;
+class GameSetting;
+
+/// The delay (s) of the pop-in of the `shown`-th visible block, counted from 0: the first after 1 s,
+/// each next one 0.05 s later. Computed, not summed, so that the k-th pop-in lands on its frame exactly.
+float popInDelay(int shown);
+
+/// After `delay` (s), a bounce-eased growth to `scale` over 0.2 s; `onStart`, when given, runs as the
+/// growth starts (a block's pop sound). Owned by the release pool.
+engine::TimedAction* popIn(float delay, float scale, std::function<void()> onStart = {});
+
+/// The centre of the node's content box, in its own space.
+engine::Vec2 contentCentreOf(const engine::Node* node);
+
+/// The blocks of an n x n table (`side` clamped to the table), row by row, skipping empty slots.
+template <std::size_t N>
+std::vector<Block*> blocksInTableOrder(Block* const (&table)[N][N], int32_t side) {
+    std::vector<Block*> all;
+    const int32_t n = std::min(side, static_cast<int32_t>(N));
+    for (int32_t i = 0; i < n; ++i)
+        for (int32_t j = 0; j < n; ++j)
+            if (table[i][j] != nullptr) all.push_back(table[i][j]);
+    return all;
+}
+
+/// The first block in table order standing exactly at `point`; null when none does.
+Block* blockAtPosition(const std::vector<Block*>& blocks, engine::Vec2 point);
+
+/// Adds to `block` the cell-number label every board keeps on its blocks (black, centred, tagged
+/// TAG_LABEL_TAG), showing `text`. The block owns it.
+engine::Label* addCellLabel(Block* block, const std::string& text);
+
+/// The waiting car's endless pulse around `scale`, once the road is done.
+engine::TimedAction* carPulse(float scale);
+
+/// A collected pickup's flight: to `target` (in its parent's space) in 0.5 s, then the HUD counts it
+/// and the flying picture removes itself. `hud` must outlive the flight.
+engine::TimedAction* pickupFlight(engine::Vec2 target, GameSetting* hud);
