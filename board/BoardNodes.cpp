@@ -6,9 +6,15 @@
 #include "board/GameSetting.h"
 #include "board/GridRules.h"
 #include "engine/Actions.h"
+#include "engine/Engine.h"
+#include "engine/Format.h"
+#include "engine/FrameAnimation.h"
+#include "engine/ImageNode.h"
 #include "engine/Label.h"
 #include "engine/Node.h"
+#include "engine/Platform.h"
 #include "shell/Block.h"
+#include "shell/GameGlobals.h"
 
 namespace {
 
@@ -19,6 +25,14 @@ constexpr float kPopDuration = 0.2f;
 constexpr const char* kCellFont = "Marker Felt.ttf";
 constexpr float kCellFontSize = 50.0f;
 constexpr int kCellLabelZ = 50;
+
+constexpr float kNarrowScaleX = 0.75f;
+constexpr int kObjectPictures = 4;
+
+constexpr int kFireFrames = 5;
+constexpr float kFireFrameDelay = 0.1f;
+constexpr engine::Vec2 kFireAnchor{0.5f, 1.0f};
+constexpr float kFireY = 40.0f;
 
 constexpr float kPulseUp = 0.2f;
 constexpr float kPulseDown = 0.1f;
@@ -49,6 +63,15 @@ Block* blockAtPosition(const std::vector<Block*>& blocks, engine::Vec2 point) {
     return nullptr;
 }
 
+void squeezeWhenNotTall(engine::Node* board) {
+    if (!isIphone5) board->setScaleX(kNarrowScaleX);
+}
+
+std::string randomObjectPicture() {
+    const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
+    return engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object);
+}
+
 engine::Label* addCellLabel(Block* block, const std::string& text) {
     engine::Label* label = engine::Label::withFont(text, kCellFont, kCellFontSize);
     label->setHorizontalAlignment(engine::TextHAlignment::Centre);
@@ -57,6 +80,18 @@ engine::Label* addCellLabel(Block* block, const std::string& text) {
     label->setPosition(contentCentreOf(block));
     block->addChild(label, kCellLabelZ, TAG_LABEL_TAG);
     return label;
+}
+
+void readyCarFire(engine::ImageNode* fire, const engine::Node* car, PictureSource source) {
+    fire->setAnchorPoint(kFireAnchor);
+    fire->setPosition(car->getContentSize().width * 0.5f, kFireY);
+    fire->setVisible(false);
+    std::vector<std::string> pictures;
+    for (int f = 1; f <= kFireFrames; ++f) pictures.push_back(engine::formatText("Fire_%d.png", f));
+    engine::FrameAnimation* flicker = source == PictureSource::Frames
+                                          ? engine::FrameAnimation::fromFrames(pictures, kFireFrameDelay)
+                                          : engine::FrameAnimation::fromFiles(pictures, kFireFrameDelay);
+    if (flicker->getPictureCount() > 0) fire->runAction(engine::RepeatForever::create(flicker));
 }
 
 engine::TimedAction* carPulse(float scale) {

@@ -49,21 +49,9 @@ constexpr int kRotationSignZ = 100;
 constexpr engine::Vec2 kRotationSignOffset{0, 20};
 constexpr int kPickupZ = 15;
 constexpr int kPickups = 3;
-constexpr int kStartSignZ = 101;
-constexpr int kFinishSignZ = 50;
-constexpr int kCarZ = 100;
-constexpr int kObjectPictures = 4;
 constexpr engine::Colour3B kGreyRoad{180, 180, 180};
 
-// Without the tall screen the board squeezes itself sideways; start-up marks every device tall.
-constexpr float kNarrowScaleX = 0.75f;
-
-constexpr int kFireFrames = 5;
-constexpr float kFireFrameDelay = 0.1f;
-constexpr int kFireZ = -1;
-constexpr engine::Vec2 kFireAnchor{0.5f, 1.0f};
 constexpr float kFireScaleX = 0.5f;
-constexpr float kFireY = 40.0f;
 constexpr int kExhaustZ = -1;
 constexpr engine::Vec2 kExhaustDrop{0, 20};
 constexpr float kRaisedBoxCentre = 20.0f;
@@ -139,7 +127,7 @@ bool SwipeBoard::init() {
     createGridBox();
     addListeners();  // and switches the event dispatcher on
     scheduleUpdate();
-    if (!isIphone5) setScaleX(kNarrowScaleX);
+    squeezeWhenNotTall(this);
     return true;
 }
 
@@ -558,9 +546,7 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     engine::ImageNode* road = addFrameImage(block, picture, centre.x, centre.y);
     if (type == BLANK_BLOCK) {
         // The object, not the box under it, is what the boards and the powers know as the picture.
-        const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
-        addFrameImage(block, engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object), centre.x, centre.y)
-            ->setTag(ROAD_SPRITE_TAG);
+        addFrameImage(block, randomObjectPicture(), centre.x, centre.y)->setTag(ROAD_SPRITE_TAG);
     } else {
         road->setTag(ROAD_SPRITE_TAG);
     }
@@ -602,18 +588,10 @@ void SwipeBoard::addCar(engine::Vec2 carStart, float popDelay) {
                                                              if (CurrentLevel == 1) FirstTimeHint();
                                                          })));
 
-    carFire = createFrameImage("Fire_1.png");
-    carFire->setAnchorPoint(kFireAnchor);
+    carFire = createFrameImage(kCarFirePicture);
     carFire->setScaleX(kFireScaleX);
-    carFire->setPosition(car->getContentSize().width * 0.5f, kFireY);
-    car->addChild(carFire, kFireZ);
-    carFire->setVisible(false);
-    std::vector<std::string> fireFrames;
-    for (int f = 1; f <= kFireFrames; ++f) fireFrames.push_back(engine::formatText("Fire_%d.png", f));
-    // Without its frames (a missing atlas) the flame stays still.
-    if (engine::FrameAnimation* flicker = engine::FrameAnimation::fromFrames(fireFrames, kFireFrameDelay);
-        flicker->getPictureCount() > 0)
-        carFire->runAction(engine::RepeatForever::create(flicker));
+    car->addChild(carFire, kCarFireZ);
+    readyCarFire(carFire, car, PictureSource::Frames);
 
     carParticle = AddParticle(car, kExhaust, contentCentreOf(car) - kExhaustDrop, true, false, kExhaustZ);
     if (startBlock != nullptr) car->setRotation(startHeadingOf(startBlock->getBlockType()));

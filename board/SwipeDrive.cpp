@@ -34,7 +34,6 @@ constexpr float kPuffReach = 20.0f;
 
 constexpr float kFootprintDelay = 0.1f;
 constexpr float kPickupReach = 50.0f;
-constexpr int kFlightZ = 15;
 
 /// Behind the car when it faces one of the four ways; at the car itself at any other heading.
 engine::Vec2 puffOffsetOf(float rotation) {
@@ -142,7 +141,7 @@ void SwipeBoard::collectPickup(Block* block, engine::Node* pickup) {
     engine::ImageNode* flight = createFrameImage(engine::formatText("Theme%d_Diamond.png", SelectedTheme));
     flight->setPosition(block->convertToWorldSpace(pickup->getPosition()));
     flight->setScale(boxScale);
-    addChild(flight, kFlightZ, PICKUP_TAG);
+    addChild(flight, kPickupFlightZ, PICKUP_TAG);
     // Aimed at the slot that is next now: a second pickup collected before this one lands aims at
     // the same slot.
     flight->runAction(pickupFlight(hud->getDiamondPosition(), hud));

@@ -43,20 +43,8 @@ constexpr const char* kFlyingPickup = "Theme1_Diamond.png";
 constexpr const char* kMissingLevelText = "Level Design Remain";
 constexpr const char* kMissingLevelTitle = "Information";
 
-constexpr int kStartSignZ = 101;
-constexpr int kFinishSignZ = 50;
-constexpr int kCarZ = 100;
 constexpr int kStreakZ = 99;
-constexpr int kObjectPictures = 4;
-constexpr int kFlyingPickupZ = 15;
 
-constexpr float kNarrowScaleX = 0.75f;
-
-constexpr int kFireFrames = 5;
-constexpr float kFireFrameDelay = 0.1f;
-constexpr int kFireZ = -1;
-constexpr engine::Vec2 kFireAnchor{0.5f, 1.0f};
-constexpr float kFireY = 40.0f;
 constexpr int kSmokeZ = -1;
 constexpr engine::Vec2 kSmokeOffset{20, 0};
 constexpr float kStreakFade = 0.2f;
@@ -124,7 +112,7 @@ bool TapBoard::init() {
     createGridBox();
     addListeners();
     scheduleUpdate();
-    if (!isIphone5) setScaleX(kNarrowScaleX);
+    squeezeWhenNotTall(this);
     return true;
 }
 
@@ -213,9 +201,7 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     const engine::Vec2 centre = contentCentreOf(block);
     engine::ImageNode* road = addPicture(block, getResourceNameUsingType(type), centre, 0);
     if (type == BLANK_BLOCK) {
-        const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
-        addPicture(block, engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object), centre, 0)
-            ->setTag(rules.pictureTag);
+        addPicture(block, randomObjectPicture(), centre, 0)->setTag(rules.pictureTag);
     } else {
         road->setTag(rules.pictureTag);
     }
@@ -259,14 +245,8 @@ void TapBoard::addCar(engine::Vec2 carStart, float popDelay) {
     for (engine::ImageNode* sign : {startMarker, finishMarker})
         if (sign != nullptr) sign->runAction(popIn(popDelay, boxScale));
 
-    carFire = addPicture(car, "Fire_1.png", {car->getContentSize().width * 0.5f, kFireY}, kFireZ);
-    carFire->setAnchorPoint(kFireAnchor);
-    carFire->setVisible(false);
-    std::vector<std::string> fireFiles;
-    for (int f = 1; f <= kFireFrames; ++f) fireFiles.push_back(engine::formatText("Fire_%d.png", f));
-    if (engine::FrameAnimation* flicker = engine::FrameAnimation::fromFiles(fireFiles, kFireFrameDelay);
-        flicker->getPictureCount() > 0)
-        carFire->runAction(engine::RepeatForever::create(flicker));
+    carFire = addPicture(car, kCarFirePicture, {}, kCarFireZ);
+    readyCarFire(carFire, car, PictureSource::Files);
 
     smokeLeft = AddParticle(car, kSmoke, contentCentreOf(car) - kSmokeOffset, true, false, kSmokeZ);
     smokeRight = AddParticle(car, kSmoke, contentCentreOf(car) + kSmokeOffset, true, false, kSmokeZ);
@@ -504,7 +484,7 @@ void TapBoard::collectPickups() {
         // The car's box is in the block layer's space; the circle is taken there too.
         if (!carBox.intersectsCircle(blockLayer->convertToNodeSpace(world), kPickupReach)) continue;
         pickup->setVisible(false);
-        engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kFlyingPickupZ);
+        engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kPickupFlightZ);
         flying->setTag(PICKUP_TAG);
         flying->setScale(boxScale);
         flying->runAction(pickupFlight(convertToNodeSpace(hud->getDiamondPosition()), hud));
