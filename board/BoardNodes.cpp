@@ -52,6 +52,14 @@ engine::TimedAction* popIn(float delay, float scale, std::function<void()> onSta
                                     growth);
 }
 
+void addPoppingBlock(engine::Node* layer, Block* block, engine::Vec2 at, float delay, float scale,
+                     std::function<void()> sound) {
+    block->setPosition(at);
+    layer->addChild(block);
+    block->setScale(0.0f);
+    block->runAction(popIn(delay, scale, std::move(sound)));
+}
+
 engine::Vec2 contentCentreOf(const engine::Node* node) {
     const engine::Size size = node->getContentSize();
     return {size.width * 0.5f, size.height * 0.5f};

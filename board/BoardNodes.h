@@ -46,6 +46,11 @@ float popInDelay(int shown);
 /// growth starts (a block's pop sound). Owned by the release pool.
 engine::TimedAction* popIn(float delay, float scale, std::function<void()> onStart = {});
 
+/// Adds `block` to `layer` at `at`, unseen (scale 0) until its pop-in after `delay` (s) grows it to
+/// `scale`, `sound` playing as the growth starts.
+void addPoppingBlock(engine::Node* layer, Block* block, engine::Vec2 at, float delay, float scale,
+                     std::function<void()> sound);
+
 /// The centre of the node's content box, in its own space.
 engine::Vec2 contentCentreOf(const engine::Node* node);
 

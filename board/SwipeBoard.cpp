@@ -10,7 +10,6 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
-#include "engine/FrameAnimation.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
@@ -521,10 +520,7 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
         return nullptr;
     }
     blocks[row][column] = block;
-    block->setPosition(gridPositions[k]);
-    blockLayer->addChild(block);
-    block->setScale(0.0f);
-    block->runAction(popIn(popDelay, boxScale, [] { playSFX(kPopSound); }));
+    addPoppingBlock(blockLayer, block, gridPositions[k], popDelay, boxScale, [] { playSFX(kPopSound); });
     const engine::Vec2 centre = contentCentreOf(block);
 
     engine::ImageNode* overlay = addFrameImage(block, kOverlayFrame, centre.x, centre.y, kOverlayZ);

@@ -191,10 +191,7 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
         return nullptr;
     }
     blocks[row][column] = block;
-    block->setPosition(gridPositions[k]);
-    blockLayer->addChild(block);
-    block->setScale(0.0f);
-    block->runAction(popIn(popDelay, boxScale, [] { PopupItemSound(); }));
+    addPoppingBlock(blockLayer, block, gridPositions[k], popDelay, boxScale, [] { PopupItemSound(); });
 
     const int32_t type = gridTypes[k];
     block->setBlockType(type);
