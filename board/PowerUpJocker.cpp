@@ -68,9 +68,7 @@ Vec2 designed(Vec2 at) {
     return {at.x * f.x, at.y * f.y};
 }
 
-engine::TimedAction* blockPopIn(float delay, float scale) {
-    return popIn(delay, scale, [] { playSFX(kPopSound); });
-}
+void playPopSound() { playSFX(kPopSound); }
 
 engine::ImageNode* addButton(engine::Node* copy, const char* frame, Vec2 at, int tag) {
     engine::ImageNode* button = addFrameImage(copy, frame, at.x, at.y, kButtonZ);
@@ -143,7 +141,7 @@ engine::ImageNode* PowerUpJocker::addCopy(const Block* block, float delay) {
     copy->setScale(0.0f);
     // The size's block scale, not the block's of this moment: a blank still popping in would give a
     // copy, and the buttons on it, no size to tap.
-    copy->runAction(blockPopIn(delay, BoxScales));
+    copy->runAction(popIn(delay, BoxScales, playPopSound));
 
     const Vec2 centre = contentCentreOf(copy);
     addFrameImage(copy, engine::formatText("Theme_%d_EmptyBox.png", SelectedTheme), centre.x, centre.y, kFrameZ);
@@ -241,11 +239,8 @@ void PowerUpJocker::setGrid(const std::vector<Block*>&, const std::vector<int32_
             Block* cell = Block::createBoardSprite(engine::formatText("Theme_%d_EmptyBox.png", SelectedTheme));
             if (cell == nullptr) continue;
             xrayCells[i][j] = cell;
-            cell->setPosition(GridPositions[n]);
-            addChild(cell);
-            cell->setScale(0.0f);
             // The size's block scale: a block of the board may be popping in or turning.
-            cell->runAction(blockPopIn(xrayDelay, BoxScales));
+            addPoppingBlock(this, cell, GridPositions[n], xrayDelay, BoxScales, playPopSound);
             const int32_t type = GridFixPaths[n];
             cell->setBlockType(type);
             const Vec2 centre = contentCentreOf(cell);
