@@ -32,6 +32,11 @@ inline constexpr int kPickupFlightZ = 15;
 inline constexpr const char* kCarFirePicture = "Fire_1.png";
 inline constexpr int kCarFireZ = -1;
 
+// The car's opacity carries the drive's state: full until the tap that starts the drive, then
+// tapped, so that a second tap does nothing (the swipe boards mark the drive itself on top).
+inline constexpr uint8_t kCarWaiting = 255;
+inline constexpr uint8_t kCarTapped = 254;
+
 /// Where a board takes its pictures from: the atlases' frames or image files.
 enum class PictureSource { Frames, Files };
 

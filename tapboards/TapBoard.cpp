@@ -60,8 +60,6 @@ constexpr float kUndoDuration = 0.1f;
 
 constexpr float kPickupReach = 30.0f;
 
-constexpr uint8_t kCarWaiting = 255;
-constexpr uint8_t kCarTapped = 254;
 constexpr float kShakeStep = 5.0f;
 constexpr int kShakes = 3;
 constexpr float kTurnDuration = 0.5f;
