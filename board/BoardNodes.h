@@ -70,7 +70,7 @@ std::vector<Block*> blocksInTableOrder(Block* const (&table)[N][N], int32_t side
     return all;
 }
 
-/// The first block in table order standing exactly at `point`; null when none does.
+/// The first of `blocks` (a table read in row order) standing exactly at `point`; null when none does.
 Block* blockAtPosition(const std::vector<Block*>& blocks, engine::Vec2 point);
 
 /// One of the theme's four object pictures for a blank block, picked by the platform's random source.
