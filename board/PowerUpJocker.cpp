@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/BoardKind.h"
+#include "board/BoardNodes.h"
 #include "board/GridRules.h"
 #include "board/PowerRefund.h"
 #include "board/SwipeBoard.h"
@@ -52,7 +53,6 @@ constexpr Vec2 kChangeAway{100000, 100000};  // the Destroyer changes no picture
 
 constexpr float kFirstCopyPop = 0.2f;
 constexpr float kCopyPopStep = 0.01f;
-constexpr float kPopDuration = 0.2f;
 constexpr float kFirstXrayPop = 1.0f;
 constexpr float kXrayStep = 0.05f;
 constexpr float kXrayStands = 3.0f;
@@ -63,21 +63,12 @@ constexpr int kObjectPictures = 4;
 constexpr int32_t kPathTypes[PowerUpJocker::kPathPictures] = {HORIZONTAL_BLOCK, VERTICAL_BLOCK, CURVE_L_B,
                                                               CURVE_R_T,        CURVE_L_T,      CURVE_R_B};
 
-Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return {size.width * 0.5f, size.height * 0.5f};
-}
-
 Vec2 designed(Vec2 at) {
     const Vec2 f = screenFactors();
     return {at.x * f.x, at.y * f.y};
 }
 
-engine::TimedAction* popIn(float delay, float scale) {
-    return engine::Sequence::create(
-        engine::Delay::create(delay), engine::Callback::create([] { playSFX(kPopSound); }),
-        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, scale)));
-}
+void playPopSound() { playSFX(kPopSound); }
 
 engine::ImageNode* addButton(engine::Node* copy, const char* frame, Vec2 at, int tag) {
     engine::ImageNode* button = addFrameImage(copy, frame, at.x, at.y, kButtonZ);
@@ -150,9 +141,9 @@ engine::ImageNode* PowerUpJocker::addCopy(const Block* block, float delay) {
     copy->setScale(0.0f);
     // The size's block scale, not the block's of this moment: a blank still popping in would give a
     // copy, and the buttons on it, no size to tap.
-    copy->runAction(popIn(delay, BoxScales));
+    copy->runAction(popIn(delay, BoxScales, playPopSound));
 
-    const Vec2 centre = centreOf(copy);
+    const Vec2 centre = contentCentreOf(copy);
     addFrameImage(copy, engine::formatText("Theme_%d_EmptyBox.png", SelectedTheme), centre.x, centre.y, kFrameZ);
     engine::ImageNode* stroke = addFrameImage(copy, kStrokeFrame, centre.x, centre.y, kStrokeZ);
     stroke->setTag(kStrokeTag);
@@ -162,7 +153,7 @@ engine::ImageNode* PowerUpJocker::addCopy(const Block* block, float delay) {
     engine::ImageNode* change =
         addButton(copy, kChangeFrame, SelectedPower == POWER_DESTROYER ? kChangeAway : designed(kChangeAt), kChangeTag);
     const engine::Size box = change->getContentSize();
-    engine::Label* label = CreateLabel(change, MultiLanguage("Change"), kChangeFont, kChangeFontSize, centreOf(change),
+    engine::Label* label = CreateLabel(change, MultiLanguage("Change"), kChangeFont, kChangeFontSize, contentCentreOf(change),
                                        {box.width / kChangeLabelShrink, box.height / kChangeLabelShrink},
                                        {255, 255, 255, 255}, 0, -1, engine::TextHAlignment::Centre,
                                        engine::TextVAlignment::Centre, engine::LabelOverflow::Shrink);
@@ -248,14 +239,11 @@ void PowerUpJocker::setGrid(const std::vector<Block*>&, const std::vector<int32_
             Block* cell = Block::createBoardSprite(engine::formatText("Theme_%d_EmptyBox.png", SelectedTheme));
             if (cell == nullptr) continue;
             xrayCells[i][j] = cell;
-            cell->setPosition(GridPositions[n]);
-            addChild(cell);
-            cell->setScale(0.0f);
             // The size's block scale: a block of the board may be popping in or turning.
-            cell->runAction(popIn(xrayDelay, BoxScales));
+            addPoppingBlock(this, cell, GridPositions[n], xrayDelay, BoxScales, playPopSound);
             const int32_t type = GridFixPaths[n];
             cell->setBlockType(type);
-            const Vec2 centre = centreOf(cell);
+            const Vec2 centre = contentCentreOf(cell);
             engine::ImageNode* picture = addFrameImage(cell, getResourceNameUsingType(type), centre.x, centre.y);
             if (type == BLANK_BLOCK) {
                 const auto object = static_cast<int>(engine::Engine::get().platform().nextRandom() & 3u) + 1;

@@ -2,6 +2,7 @@
 #include "board/SwipeBoard.h"
 
 #include "board/BlockMotion.h"
+#include "board/BoardNodes.h"
 #include "board/GameSetting.h"
 #include "board/GridRules.h"
 #include "board/SwipeLevel.h"
@@ -9,7 +10,6 @@
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
-#include "engine/FrameAnimation.h"
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
@@ -36,7 +36,6 @@ constexpr const char* kFootprintPrefix = "FootPrint_";
 constexpr const char* kCarFrame = "PathCar_0.png";
 constexpr const char* kExhaust = "CarStart.plist";
 constexpr const char* kSparkle = "DiamondSparkle.plist";
-constexpr const char* kTagFont = "Marker Felt.ttf";
 
 constexpr int kHudZ = 1;
 constexpr int kBlockLayerZ = 2;
@@ -45,30 +44,13 @@ constexpr float kHandGlobalZ = 1.0f;
 constexpr engine::Vec2 kHandAnchor{0.5f, 0.8f};
 constexpr int kOverlayZ = 100;
 constexpr int kFootprintZ = 100;
-constexpr int kTagLabelZ = 50;
-constexpr float kTagFontSize = 50.0f;
 constexpr int kRotationSignZ = 100;
 constexpr engine::Vec2 kRotationSignOffset{0, 20};
 constexpr int kPickupZ = 15;
 constexpr int kPickups = 3;
-constexpr int kStartSignZ = 101;
-constexpr int kFinishSignZ = 50;
-constexpr int kCarZ = 100;
-constexpr int kObjectPictures = 4;
 constexpr engine::Colour3B kGreyRoad{180, 180, 180};
 
-constexpr float kFirstPop = 1.0f;
-constexpr float kPopStep = 0.05f;
-constexpr float kPopDuration = 0.2f;
-// Without the tall screen the board squeezes itself sideways; start-up marks every device tall.
-constexpr float kNarrowScaleX = 0.75f;
-
-constexpr int kFireFrames = 5;
-constexpr float kFireFrameDelay = 0.1f;
-constexpr int kFireZ = -1;
-constexpr engine::Vec2 kFireAnchor{0.5f, 1.0f};
 constexpr float kFireScaleX = 0.5f;
-constexpr float kFireY = 40.0f;
 constexpr int kExhaustZ = -1;
 constexpr engine::Vec2 kExhaustDrop{0, 20};
 constexpr float kRaisedBoxCentre = 20.0f;
@@ -88,14 +70,9 @@ constexpr float kPieceShakeDelay = 0.6f;
 constexpr int kPieceShakes = 6;
 constexpr int kCarRefusalShakes = 3;
 constexpr int kCarTapShakes = 5;
-constexpr uint8_t kCarWaiting = 255;
-constexpr uint8_t kCarTapped = 254;
 constexpr float kExhaustRestartDelay = 0.7f;
 constexpr float kDriveDelay = 1.5f;
 constexpr float kCarHandDelay = 0.2f;
-constexpr float kPulseUp = 0.2f;
-constexpr float kPulseDown = 0.1f;
-constexpr float kPulseGrowth = 0.05f;
 
 bool isFixedOrEndPiece(int32_t type) { return type == FIXED_BLOCK || (type >= SCREWED_B && type <= SCREWED_L); }
 
@@ -120,20 +97,8 @@ engine::TimedAction* sideShake(uint32_t times) {
         times);
 }
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return {size.width * 0.5f, size.height * 0.5f};
-}
-
 bool hasFrame(const std::string& name) {
     return engine::Engine::get().spriteFrameCache().getSpriteFrameByName(name) != nullptr;
-}
-
-/// The pop-in every block, sign and the car run: after `delay`, grow to the block scale.
-engine::TimedAction* popIn(float delay, float scale) {
-    return engine::Sequence::create(engine::Delay::create(delay),
-                                    engine::Eased::create(engine::Easing::BounceOut,
-                                                          engine::ScaleTo::create(kPopDuration, scale)));
 }
 
 }  // namespace
@@ -159,7 +124,7 @@ bool SwipeBoard::init() {
     createGridBox();
     addListeners();  // and switches the event dispatcher on
     scheduleUpdate();
-    if (!isIphone5) setScaleX(kNarrowScaleX);
+    squeezeWhenNotTall(this);
     return true;
 }
 
@@ -368,14 +333,7 @@ bool SwipeBoard::isBusy(const Block* block) const {
 
 engine::Vec2 SwipeBoard::touchPointInWorld() const { return convertToWorldSpace(touchPoint); }
 
-std::vector<Block*> SwipeBoard::blocksInTableOrder() const {
-    std::vector<Block*> all;
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (blocks[i][j] != nullptr) all.push_back(blocks[i][j]);
-    return all;
-}
+std::vector<Block*> SwipeBoard::blocksInTableOrder() const { return ::blocksInTableOrder(blocks, GridWidth); }
 
 // Road walk -----------------------------------------------------------------------------------------
 
@@ -422,9 +380,7 @@ void SwipeBoard::isPathDone(Block* reached, Block*) {
     pathDone = true;
     hud->addAppreciation();
     carFire->setVisible(true);
-    car->runAction(engine::RepeatForever::create(
-        engine::Sequence::create(engine::ScaleTo::create(kPulseUp, boxScale + kPulseGrowth),
-                                 engine::ScaleTo::create(kPulseDown, boxScale))));
+    car->runAction(carPulse(boxScale));
 }
 
 std::vector<Block*> SwipeBoard::getBlock(int32_t type) const {
@@ -531,8 +487,7 @@ void SwipeBoard::createGridBox() {
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
             const int32_t k = i * n + j;
-            // Computed, not summed, so that the k-th pop-in lands on its frame exactly.
-            Block* block = addBlock(i, j, kFirstPop + kPopStep * static_cast<float>(popped));
+            Block* block = addBlock(i, j, popInDelay(popped));
             if (block == nullptr) continue;
             if (block->getBlockType() != EMPTY_BLOCK) ++popped;
             if (k == sourceDestination[0]) addStartSign(block);
@@ -551,7 +506,7 @@ void SwipeBoard::createGridBox() {
             carStart = {box.midX(), box.midY() + kRaisedBoxCentre * boxScale};
         }
     }
-    addCar(carStart, kFirstPop + kPopStep * static_cast<float>(popped));
+    addCar(carStart, popInDelay(popped));
     RefreshTag();
 }
 
@@ -563,13 +518,8 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
         return nullptr;
     }
     blocks[row][column] = block;
-    block->setPosition(gridPositions[k]);
-    blockLayer->addChild(block);
-    block->setScale(0.0f);
-    block->runAction(engine::Sequence::create(
-        engine::Delay::create(popDelay), engine::Callback::create([] { playSFX(kPopSound); }),
-        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, boxScale))));
-    const engine::Vec2 centre = centreOf(block);
+    addPoppingBlock(blockLayer, block, gridPositions[k], popDelay, boxScale, [] { playSFX(kPopSound); });
+    const engine::Vec2 centre = contentCentreOf(block);
 
     engine::ImageNode* overlay = addFrameImage(block, kOverlayFrame, centre.x, centre.y, kOverlayZ);
     overlay->setTag(OVERLAY_TAG);
@@ -590,20 +540,13 @@ Block* SwipeBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     engine::ImageNode* road = addFrameImage(block, picture, centre.x, centre.y);
     if (type == BLANK_BLOCK) {
         // The object, not the box under it, is what the boards and the powers know as the picture.
-        const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
-        addFrameImage(block, engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object), centre.x, centre.y)
-            ->setTag(ROAD_SPRITE_TAG);
+        addFrameImage(block, randomObjectPicture(), centre.x, centre.y)->setTag(ROAD_SPRITE_TAG);
     } else {
         road->setTag(ROAD_SPRITE_TAG);
     }
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
-    engine::Label* label = engine::Label::withFont(std::to_string(block->getTag()), kTagFont, kTagFontSize);
-    label->setHorizontalAlignment(engine::TextHAlignment::Centre);
-    label->setVerticalAlignment(engine::TextVAlignment::Centre);
-    label->setTextColour({0, 0, 0, 255});
-    label->setPosition(centre);
-    block->addChild(label, kTagLabelZ, TAG_LABEL_TAG);
+    engine::Label* label = addCellLabel(block, std::to_string(block->getTag()));
     label->setVisible(false);
     tagLabels[row][column] = label;
     if (startsGrey(type)) block->getChildByTag(ROAD_SPRITE_TAG)->setColour(kGreyRoad);
@@ -639,20 +582,12 @@ void SwipeBoard::addCar(engine::Vec2 carStart, float popDelay) {
                                                              if (CurrentLevel == 1) FirstTimeHint();
                                                          })));
 
-    carFire = createFrameImage("Fire_1.png");
-    carFire->setAnchorPoint(kFireAnchor);
+    carFire = createFrameImage(kCarFirePicture);
     carFire->setScaleX(kFireScaleX);
-    carFire->setPosition(car->getContentSize().width * 0.5f, kFireY);
-    car->addChild(carFire, kFireZ);
-    carFire->setVisible(false);
-    std::vector<std::string> fireFrames;
-    for (int f = 1; f <= kFireFrames; ++f) fireFrames.push_back(engine::formatText("Fire_%d.png", f));
-    // Without its frames (a missing atlas) the flame stays still.
-    if (engine::FrameAnimation* flicker = engine::FrameAnimation::fromFrames(fireFrames, kFireFrameDelay);
-        flicker->getPictureCount() > 0)
-        carFire->runAction(engine::RepeatForever::create(flicker));
+    car->addChild(carFire, kCarFireZ);
+    readyCarFire(carFire, car, PictureSource::Frames);
 
-    carParticle = AddParticle(car, kExhaust, centreOf(car) - kExhaustDrop, true, false, kExhaustZ);
+    carParticle = AddParticle(car, kExhaust, contentCentreOf(car) - kExhaustDrop, true, false, kExhaustZ);
     if (startBlock != nullptr) car->setRotation(startHeadingOf(startBlock->getBlockType()));
 }
 
@@ -668,10 +603,10 @@ void SwipeBoard::addDiamondToGrid() {
         engine::ImageNode* pickup = createFrameImage(
             profile.pickupFrame != nullptr ? std::string(profile.pickupFrame)
                                            : engine::formatText("Theme%d_Diamond.png", SelectedTheme));
-        pickup->setPosition(centreOf(block) + pickupOffsetOf(block->getBlockType()));
+        pickup->setPosition(contentCentreOf(block) + pickupOffsetOf(block->getBlockType()));
         pickup->setScale(profile.pickupScale);
         block->addChild(pickup, kPickupZ, PICKUP_TAG);
-        AddParticle(pickup, kSparkle, centreOf(pickup), false, false, 0);
+        AddParticle(pickup, kSparkle, contentCentreOf(pickup), false, false, 0);
     }
 }
 
@@ -688,11 +623,7 @@ void SwipeBoard::RefreshTag() {
 }
 
 Block* SwipeBoard::getSpriteAtPosition(engine::Vec2 point) const {
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (Block* block = blocks[i][j]; block != nullptr && block->getPosition() == point) return block;
-    return nullptr;
+    return blockAtPosition(blocksInTableOrder(), point);
 }
 
 // Input switches ------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "board/BoardNodes.h"
 #include "board/GameSetting.h"
 #include "board/GridRules.h"
 #include "engine/Actions.h"
@@ -33,13 +34,6 @@ constexpr float kPuffReach = 20.0f;
 
 constexpr float kFootprintDelay = 0.1f;
 constexpr float kPickupReach = 50.0f;
-constexpr int kFlightZ = 15;
-constexpr float kFlightDuration = 0.5f;
-
-engine::Vec2 contentCentreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return {size.width * 0.5f, size.height * 0.5f};
-}
 
 /// Behind the car when it faces one of the four ways; at the car itself at any other heading.
 engine::Vec2 puffOffsetOf(float rotation) {
@@ -147,10 +141,8 @@ void SwipeBoard::collectPickup(Block* block, engine::Node* pickup) {
     engine::ImageNode* flight = createFrameImage(engine::formatText("Theme%d_Diamond.png", SelectedTheme));
     flight->setPosition(block->convertToWorldSpace(pickup->getPosition()));
     flight->setScale(boxScale);
-    addChild(flight, kFlightZ, PICKUP_TAG);
+    addChild(flight, kPickupFlightZ, PICKUP_TAG);
     // Aimed at the slot that is next now: a second pickup collected before this one lands aims at
     // the same slot.
-    flight->runAction(engine::Sequence::create(engine::MoveTo::create(kFlightDuration, hud->getDiamondPosition()),
-                                               engine::Callback::create([this] { hud->addDiamondEffect(); }),
-                                               engine::RemoveSelf::create()));
+    flight->runAction(pickupFlight(hud->getDiamondPosition(), hud));
 }

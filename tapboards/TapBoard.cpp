@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/BlockGrid.h"
+#include "board/BoardNodes.h"
 #include "board/BlockMotion.h"
 #include "board/CarRoute.h"
 #include "board/CellShake.h"
@@ -38,29 +39,11 @@ constexpr const char* kSmoke = "CarSmoke4.plist";
 constexpr const char* kBroken = "BrokenBlock.plist";
 constexpr const char* kStreakTexture = "CarSmokeTexture1.png";
 constexpr const char* kFlyingPickup = "Theme1_Diamond.png";
-constexpr const char* kTagFont = "Marker Felt.ttf";
 constexpr const char* kMissingLevelText = "Level Design Remain";
 constexpr const char* kMissingLevelTitle = "Information";
 
-constexpr int kStartSignZ = 101;
-constexpr int kFinishSignZ = 50;
-constexpr int kCarZ = 100;
 constexpr int kStreakZ = 99;
-constexpr int kTagLabelZ = 50;
-constexpr float kTagFontSize = 50.0f;
-constexpr int kObjectPictures = 4;
-constexpr int kFlyingPickupZ = 15;
 
-constexpr float kFirstPop = 1.0f;
-constexpr float kPopStep = 0.05f;
-constexpr float kPopDuration = 0.2f;
-constexpr float kNarrowScaleX = 0.75f;
-
-constexpr int kFireFrames = 5;
-constexpr float kFireFrameDelay = 0.1f;
-constexpr int kFireZ = -1;
-constexpr engine::Vec2 kFireAnchor{0.5f, 1.0f};
-constexpr float kFireY = 40.0f;
 constexpr int kSmokeZ = -1;
 constexpr engine::Vec2 kSmokeOffset{20, 0};
 constexpr float kStreakFade = 0.2f;
@@ -75,17 +58,11 @@ constexpr float kSlideDuration = 0.1f;
 constexpr float kUndoDuration = 0.1f;
 
 constexpr float kPickupReach = 30.0f;
-constexpr float kPickupFlight = 0.5f;
 
-constexpr uint8_t kCarWaiting = 255;
-constexpr uint8_t kCarTapped = 254;
 constexpr float kShakeStep = 5.0f;
 constexpr int kShakes = 3;
 constexpr float kTurnDuration = 0.5f;
 constexpr float kTurnScale = 2.0f;
-constexpr float kPulseUp = 0.2f;
-constexpr float kPulseDown = 0.1f;
-constexpr float kPulseGrowth = 0.05f;
 
 constexpr float kFadeDuration = 0.1f;
 constexpr int kBrokenParticleZ = 1000;
@@ -97,11 +74,6 @@ constexpr float kJumpHeightSpread = 50.0f;
 constexpr float kSpinDuration = 0.3f;
 constexpr float kSpinDegrees = 100.0f;
 
-engine::Vec2 centreOf(const engine::Node* node) {
-    const engine::Size size = node->getContentSize();
-    return {size.width * 0.5f, size.height * 0.5f};
-}
-
 /// An image file (or, failing that, a frame) added to `parent`; an empty picture when there is
 /// neither (createSprite logged it), so the board builds whole.
 engine::ImageNode* addPicture(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
@@ -110,13 +82,6 @@ engine::ImageNode* addPicture(engine::Node* parent, const std::string& file, eng
     empty->setPosition(at);
     parent->addChild(empty, z);
     return empty;
-}
-
-/// The pop-in of the car and the signs: after `delay`, grow to the block scale.
-engine::TimedAction* popIn(float delay, float scale) {
-    return engine::Sequence::create(engine::Delay::create(delay),
-                                    engine::Eased::create(engine::Easing::BounceOut,
-                                                          engine::ScaleTo::create(kPopDuration, scale)));
 }
 
 bool opensSideways(int32_t type) { return type == SCREWED_R || type == SCREWED_L; }
@@ -144,7 +109,7 @@ bool TapBoard::init() {
     createGridBox();
     addListeners();
     scheduleUpdate();
-    if (!isIphone5) setScaleX(kNarrowScaleX);
+    squeezeWhenNotTall(this);
     return true;
 }
 
@@ -199,8 +164,7 @@ void TapBoard::createGridBox() {
     engine::Vec2 carStart;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
-            // Computed, not summed, so that the k-th pop-in lands on its frame exactly.
-            Block* block = addBlock(i, j, kFirstPop + kPopStep * static_cast<float>(shown));
+            Block* block = addBlock(i, j, popInDelay(shown));
             if (block == nullptr) continue;
             if (block->getBlockType() != EMPTY_BLOCK) ++shown;
             const int32_t k = i * n + j;
@@ -212,7 +176,7 @@ void TapBoard::createGridBox() {
             addSigns(block, k);
         }
     }
-    addCar(carStart, kFirstPop + kPopStep * static_cast<float>(shown));
+    addCar(carStart, popInDelay(shown));
     RefreshTag();
 }
 
@@ -224,33 +188,21 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
         return nullptr;
     }
     blocks[row][column] = block;
-    block->setPosition(gridPositions[k]);
-    blockLayer->addChild(block);
-    block->setScale(0.0f);
-    block->runAction(engine::Sequence::create(
-        engine::Delay::create(popDelay), engine::Callback::create([] { PopupItemSound(); }),
-        engine::Eased::create(engine::Easing::BounceOut, engine::ScaleTo::create(kPopDuration, boxScale))));
+    addPoppingBlock(blockLayer, block, gridPositions[k], popDelay, boxScale, [] { PopupItemSound(); });
 
     const int32_t type = gridTypes[k];
     block->setBlockType(type);
-    const engine::Vec2 centre = centreOf(block);
+    const engine::Vec2 centre = contentCentreOf(block);
     engine::ImageNode* road = addPicture(block, getResourceNameUsingType(type), centre, 0);
     if (type == BLANK_BLOCK) {
-        const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
-        addPicture(block, engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object), centre, 0)
-            ->setTag(rules.pictureTag);
+        addPicture(block, randomObjectPicture(), centre, 0)->setTag(rules.pictureTag);
     } else {
         road->setTag(rules.pictureTag);
     }
     // The empty block still pops in, sound and all; only its picture stays unseen.
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
-    engine::Label* label = engine::Label::withFont("", kTagFont, kTagFontSize);
-    label->setHorizontalAlignment(engine::TextHAlignment::Centre);
-    label->setVerticalAlignment(engine::TextVAlignment::Centre);
-    label->setTextColour({0, 0, 0, 255});
-    label->setPosition(centre);
-    block->addChild(label, kTagLabelZ, TAG_LABEL_TAG);
+    engine::Label* label = addCellLabel(block, "");
     if (rules.labels == CellLabels::HiddenFromStart) label->setVisible(false);
     tagLabels[row][column] = label;
     return block;
@@ -264,7 +216,7 @@ void TapBoard::addSigns(Block* block, int32_t cell) {
     const std::string file = start ? startMarkerFrameOf(type) : finishMarkerFrameOf(type);
     engine::ImageNode* sign = nullptr;
     if (rules.signs == SignPlacement::OnTheirBlocks) {
-        sign = addPicture(block, file, centreOf(block), 0);
+        sign = addPicture(block, file, contentCentreOf(block), 0);
         if (start) sign->setGlobalZOrder(1.0f);
     } else {
         sign = addPicture(blockLayer, file, block->getPosition(), start ? kStartSignZ : kFinishSignZ);
@@ -287,17 +239,11 @@ void TapBoard::addCar(engine::Vec2 carStart, float popDelay) {
     for (engine::ImageNode* sign : {startMarker, finishMarker})
         if (sign != nullptr) sign->runAction(popIn(popDelay, boxScale));
 
-    carFire = addPicture(car, "Fire_1.png", {car->getContentSize().width * 0.5f, kFireY}, kFireZ);
-    carFire->setAnchorPoint(kFireAnchor);
-    carFire->setVisible(false);
-    std::vector<std::string> fireFiles;
-    for (int f = 1; f <= kFireFrames; ++f) fireFiles.push_back(engine::formatText("Fire_%d.png", f));
-    if (engine::FrameAnimation* flicker = engine::FrameAnimation::fromFiles(fireFiles, kFireFrameDelay);
-        flicker->getPictureCount() > 0)
-        carFire->runAction(engine::RepeatForever::create(flicker));
+    carFire = addPicture(car, kCarFirePicture, {}, kCarFireZ);
+    readyCarFire(carFire, car, PictureSource::Files);
 
-    smokeLeft = AddParticle(car, kSmoke, centreOf(car) - kSmokeOffset, true, false, kSmokeZ);
-    smokeRight = AddParticle(car, kSmoke, centreOf(car) + kSmokeOffset, true, false, kSmokeZ);
+    smokeLeft = AddParticle(car, kSmoke, contentCentreOf(car) - kSmokeOffset, true, false, kSmokeZ);
+    smokeRight = AddParticle(car, kSmoke, contentCentreOf(car) + kSmokeOffset, true, false, kSmokeZ);
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->setVisible(false);
 
@@ -326,23 +272,14 @@ void TapBoard::RefreshTag() {
 }
 
 Block* TapBoard::getSpriteAtPosition(engine::Vec2 point) const {
-    for (Block* block : blocksInTableOrder())
-        if (block->getPosition() == point) return block;
-    return nullptr;
+    return blockAtPosition(blocksInTableOrder(), point);
 }
 
 bool TapBoard::isBlockEmpty(const engine::Node* node) { return BlockGrid::isBlockEmpty(node); }
 
 std::string TapBoard::getResourceNameUsingType(int32_t type) { return ::getResourceNameUsingType(type); }
 
-std::vector<Block*> TapBoard::blocksInTableOrder() const {
-    std::vector<Block*> all;
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (blocks[i][j] != nullptr) all.push_back(blocks[i][j]);
-    return all;
-}
+std::vector<Block*> TapBoard::blocksInTableOrder() const { return ::blocksInTableOrder(blocks, GridWidth); }
 
 // Touches and slides --------------------------------------------------------------------------------
 
@@ -486,9 +423,7 @@ void TapBoard::isPathDone(Block* reached, Block*) {
                               engine::RotateBy::create(kTurnDuration, 180.0f)),
         engine::Callback::create([this] {
             carFire->setVisible(true);
-            car->runAction(engine::RepeatForever::create(
-                engine::Sequence::create(engine::ScaleTo::create(kPulseUp, boxScale + kPulseGrowth),
-                                         engine::ScaleTo::create(kPulseDown, boxScale))));
+            car->runAction(carPulse(boxScale));
         })));
 }
 
@@ -543,12 +478,10 @@ void TapBoard::collectPickups() {
         // The car's box is in the block layer's space; the circle is taken there too.
         if (!carBox.intersectsCircle(blockLayer->convertToNodeSpace(world), kPickupReach)) continue;
         pickup->setVisible(false);
-        engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kFlyingPickupZ);
+        engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kPickupFlightZ);
         flying->setTag(PICKUP_TAG);
         flying->setScale(boxScale);
-        flying->runAction(engine::Sequence::create(
-            engine::MoveTo::create(kPickupFlight, convertToNodeSpace(hud->getDiamondPosition())),
-            engine::Callback::create([this] { hud->addDiamondEffect(); }), engine::RemoveSelf::create()));
+        flying->runAction(pickupFlight(convertToNodeSpace(hud->getDiamondPosition()), hud));
     }
 }
 
@@ -581,7 +514,7 @@ void TapBoard::breakOff(engine::Node* block) {
     auto* picture = dynamic_cast<engine::ImageNode*>(block->getChildByTag(rules.pictureTag));
     block->runAction(engine::FadeOut::create(kFadeDuration));
     for (engine::Node* child : block->getChildren()) child->runAction(engine::FadeOut::create(kFadeDuration));
-    if (engine::ParticleSystem* pieces = AddParticle(block, kBroken, centreOf(block), false, true, 0)) {
+    if (engine::ParticleSystem* pieces = AddParticle(block, kBroken, contentCentreOf(block), false, true, 0)) {
         if (picture != nullptr) pieces->setTexture(*picture);
         pieces->setLocalZOrder(kBrokenParticleZ);
     }

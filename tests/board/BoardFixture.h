@@ -6,20 +6,28 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/GameSetting.h"
+#include "board/RoadWalk.h"
 #include "board/SwipeBoard.h"
 #include "board/SwipeClassicMode.h"
 #include "board/SwipeRotationMode.h"
 #include "board/SwipeStarMode.h"
+#include "engine/Audio.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "shell/Block.h"
+#include "shell/BlockType.h"
 #include "shell/GameGlobals.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace boardtest {
+
+inline bool isEndType(int32_t type) { return type >= SCREWED_B && type <= SCREWED_L; }
+/// A straight or curve piece that a board lets the player move (and turn).
+inline bool isRoadType(int32_t type) { return type >= HORIZONTAL_BLOCK && type <= CURVE_R_B; }
 
 class BoardTest : public shelltest::ShellTest {
 public:
@@ -111,6 +119,40 @@ public:
             EXPECT_EQ(block->getTag(), 2373 + static_cast<int>(cell));
         }
         for (std::size_t k = 0; k < holders.size(); ++k) EXPECT_EQ(holders[k], 1) << "cell " << k;
+    }
+
+    /// Arranges the solution with cells `a` and `b` exchanged, a road that swapping them back
+    /// joins (expected not joined yet).
+    static void arrangeSolutionSwapped(SwipeBoard& board, int a, int b) {
+        std::vector<int32_t> types = board.solutionTypes;
+        std::swap(types[static_cast<std::size_t>(a)], types[static_cast<std::size_t>(b)]);
+        arrange(board, types);
+        const RoadGrid model = RoadGrid::settled(GridWidth, types, board.sourceDestination[0], board.sourceDestination[1]);
+        EXPECT_FALSE(walkRoad(model).reachesFinish) << "the arranged board is already joined";
+    }
+
+    /// Arranges the solution with its first road cell's piece and its first blank exchanged, so that
+    /// dropping the piece back onto its cell joins the road; answers {the road cell, the cell now
+    /// holding its piece}, {-1, -1} (and a failure) when the solution lacks either.
+    static std::pair<int, int> arrangeOneSwapFromSolved(SwipeBoard& board) {
+        const std::vector<int32_t>& types = board.solutionTypes;
+        int roadCell = -1, blankCell = -1;
+        for (int k = 0; k < static_cast<int>(types.size()); ++k) {
+            if (roadCell < 0 && isRoadType(types[k])) roadCell = k;
+            if (blankCell < 0 && types[k] == BLANK_BLOCK) blankCell = k;
+        }
+        EXPECT_GE(roadCell, 0);
+        EXPECT_GE(blankCell, 0);
+        if (roadCell < 0 || blankCell < 0) return {-1, -1};
+        arrangeSolutionSwapped(board, roadCell, blankCell);
+        return {roadCell, blankCell};
+    }
+
+    /// How many times the effect has been started.
+    int played(const std::string& file) {
+        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
+            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
+        }));
     }
 
     /// The blocks of the board in table order.

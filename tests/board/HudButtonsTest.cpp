@@ -56,12 +56,6 @@ protected:
         return hud;
     }
 
-    int played(const std::string& file) {
-        int count = 0;
-        for (const engine::AudioCall& call : audioCalls())
-            count += call.kind == engine::AudioCall::Kind::PlayEffect && call.file == file ? 1 : 0;
-        return count;
-    }
     static engine::Vec2 worldCentre(const engine::Node* node) {
         const engine::Size size = node->getContentSize();
         return node->convertToWorldSpace({size.width / 2, size.height / 2});

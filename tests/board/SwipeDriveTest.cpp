@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "board/CarRoute.h"
@@ -28,7 +29,6 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kStarMode = 5554;
 constexpr int kRotationMode = 5556;
 
-bool isStraightOrCurve(int32_t type) { return type >= HORIZONTAL_BLOCK && type <= CURVE_R_B; }
 bool isCurve(int32_t type) { return type >= CURVE_L_B && type <= CURVE_R_B; }
 
 /// The heading the car arrives at the finish with, by the finish's type.
@@ -86,14 +86,7 @@ protected:
         out.board = row.open(*this);
         if (out.board == nullptr) return out;
         advanceSeconds(kPopInEnd);
-        std::vector<int32_t> types = out.board->solutionTypes;
-        for (int k = 0; k < size * size; ++k) {
-            if (out.pieceCell < 0 && isStraightOrCurve(types[k])) out.pieceCell = k;
-            if (out.blankCell < 0 && types[k] == BLANK_BLOCK) out.blankCell = k;
-        }
-        if (out.pieceCell < 0 || out.blankCell < 0) return out;
-        std::swap(types[out.pieceCell], types[out.blankCell]);
-        arrange(*out.board, types);
+        std::tie(out.pieceCell, out.blankCell) = arrangeOneSwapFromSolved(*out.board);
         return out;
     }
 
@@ -116,12 +109,6 @@ protected:
     void join(const OneSwapAway& at) {
         drag(worldOfCell(*at.board, at.blankCell), worldOfCell(*at.board, at.pieceCell));
         for (int frame = 0; frame < 60 && !at.board->pathDone; ++frame) stepFrames(1);
-    }
-
-    int plays(const std::string& file) {
-        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
-            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
-        }));
     }
 
     /// The road's blocks in route order.
@@ -200,7 +187,7 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
         EXPECT_EQ(car->getOpacity(), 255);
         tap(worldOf(*board, car));
         EXPECT_EQ(car->getOpacity(), kTapped);
-        EXPECT_EQ(plays(kCarSound), 1);
+        EXPECT_EQ(played(kCarSound), 1);
 
         std::set<const Block*> underCar;
         std::map<const engine::Node*, double> fadeStart;
@@ -256,7 +243,7 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
         EXPECT_EQ(car->getOpacity(), kDriving);
         ASSERT_FALSE(board->carRoute.empty());
         EXPECT_NE(dynamic_cast<engine::Callback*>(board->carRoute[board->carRoute.size() - 1]), nullptr);
-        EXPECT_EQ(plays(kCarSound), 1);
+        EXPECT_EQ(played(kCarSound), 1);
 
         // Footprints only where the car went; each fades in after 0.1 s over the board's time.
         const double fade = row.mode == kStarMode ? 0.3 : 0.2;
@@ -284,7 +271,7 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
             if (const engine::Node* pickup = block->getChildByTag(PICKUP_TAG)) {
                 EXPECT_FALSE(pickup->isVisible());
             }
-        EXPECT_EQ(plays(kCollectSound), pickups);
+        EXPECT_EQ(played(kCollectSound), pickups);
         EXPECT_EQ(board->hud->diamondCount, pickups);
         EXPECT_TRUE(flightsOn(*board).empty());
     }
@@ -318,13 +305,13 @@ TEST_F(SwipeDriveTest, PickupsUnderTheWaitingCarAreCollectedBeforeTheDrive) {
         tap(worldOf(*board, board->car));  // the refusal shake: the car acts
         stepFrames(1);
         if (row.mode == kStarMode) {
-            EXPECT_EQ(plays(kCollectSound), 0);
+            EXPECT_EQ(played(kCollectSound), 0);
             advanceSeconds(1.6);  // the road pieces' share of the refusal shake
             EXPECT_TRUE(pickups[0]->isVisible() && pickups[1]->isVisible());
             join(at);  // collected in the frame that completes the road
             ASSERT_TRUE(board->pathDone);
         }
-        EXPECT_EQ(plays(kCollectSound), 2);
+        EXPECT_EQ(played(kCollectSound), 2);
         EXPECT_FALSE(pickups[0]->isVisible() || pickups[1]->isVisible());
 
         // Both leave from the pickups' place and aim at the HUD's next slot as it was then.

@@ -30,8 +30,6 @@ namespace {
 
 using Values = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
 
-bool isEnd(int32_t type) { return type >= SCREWED_B && type <= SCREWED_L; }
-
 class SwipeFinishTest : public BoardTest {
 protected:
     /// A fresh engine on an empty store, so that each case starts from what it writes itself.
@@ -49,9 +47,7 @@ protected:
         if (board == nullptr) return nullptr;
         advanceSeconds(kPopInEnd);
         const auto [from, to] = oneSwapFromSolution(*board);
-        std::vector<int32_t> types = board->solutionTypes;
-        std::swap(types[static_cast<std::size_t>(from)], types[static_cast<std::size_t>(to)]);
-        arrange(*board, types);
+        arrangeSolutionSwapped(*board, from, to);
         EXPECT_FALSE(board->pathDone);
         drag(cellInWorld(*board, from), cellInWorld(*board, to));
         advanceSeconds(0.3);  // the swap's 0.2 s and its walk
@@ -64,7 +60,7 @@ protected:
     static std::pair<int, int> oneSwapFromSolution(const SwipeBoard& board) {
         const std::vector<int32_t>& solved = board.solutionTypes;
         const int cells = static_cast<int>(solved.size());
-        const auto movable = [](int32_t type) { return !isEnd(type) && !isImmovableType(type) && type != EMPTY_BLOCK; };
+        const auto movable = [](int32_t type) { return !isEndType(type) && !isImmovableType(type) && type != EMPTY_BLOCK; };
         for (int a = 0; a < cells; ++a) {
             if (!isRotatableType(solved[static_cast<std::size_t>(a)])) continue;
             for (int b = 0; b < cells; ++b) {
@@ -90,14 +86,6 @@ protected:
     static engine::Vec2 carInWorld(const SwipeBoard& board) {
         const engine::Size size = board.car->getContentSize();
         return board.car->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-
-    /// How many times the effect has been started.
-    int played(const std::string& file) {
-        int count = 0;
-        for (const engine::AudioCall& call : audioCalls())
-            count += call.kind == engine::AudioCall::Kind::PlayEffect && call.file == file ? 1 : 0;
-        return count;
     }
 
     /// The board's level-complete popups.

@@ -153,10 +153,7 @@ TEST_F(TapSetUpTest, EachBlockPopsInAfterTheShownCellsBeforeItAndNothingPicksEar
     EXPECT_GT(board->car->getScale(), 0.0f);
     advanceSeconds(0.1);
     EXPECT_EQ(board->car->getScale(), 1.0f);
-    int pops = 0;
-    for (const engine::AudioCall& call : audioCalls())
-        if (call.kind == engine::AudioCall::Kind::PlayEffect && call.file == "ItemZoom.mp3") ++pops;
-    EXPECT_EQ(pops, 9) << "the empty block pops in with its sound too";
+    EXPECT_EQ(played("ItemZoom.mp3"), 9) << "the empty block pops in with its sound too";
     EXPECT_EQ(board->startMarker->getScale(), 1.0f);
     EXPECT_EQ(board->finishMarker->getScale(), 1.0f);
 }
