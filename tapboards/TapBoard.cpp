@@ -22,7 +22,6 @@
 #include "engine/SystemServices.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "levels/DesignLevel.h"
 #include "levels/RoadSearch.h"
 #include "menus/ScreenInput.h"
 #include "shell/Block.h"
