@@ -149,7 +149,15 @@ protected:
     /// fallback shows the message box.
     void appendBuiltInLevel();
 
+    /// Run by the completion once the undo history is cleared, before the finish joins the road.
+    virtual void roadCompleted() {}
+    /// Switches `picture` to the image file, or failing that the frame, of that name; leaves it as it
+    /// was, with one log line, when there is neither.
+    static void showPicture(engine::ImageNode& picture, const std::string& file);
+
     const TapBoardRules& rules;
+    /// The block this touch's began picked; null when it picked none (pickedBlock keeps the last).
+    Block* touchPick = nullptr;
 
 private:
     /// The level as loaded, with a missing one replaced by its size's level 1.
