@@ -37,7 +37,8 @@ constexpr const char* kCarFile = "PathCar_2.png";
 constexpr const char* kSmoke = "CarSmoke4.plist";
 constexpr const char* kBroken = "BrokenBlock.plist";
 constexpr const char* kStreakTexture = "CarSmokeTexture1.png";
-constexpr const char* kFlyingPickup = "Theme1_Diamond.png";
+constexpr const char* kPickupFile = "Theme1_Diamond.png";
+constexpr const char* kRotationSignFile = "RotationSymbol.png";
 constexpr const char* kTagFont = "Marker Felt.ttf";
 constexpr const char* kMissingLevelText = "Level Design Remain";
 constexpr const char* kMissingLevelTitle = "Information";
@@ -50,7 +51,8 @@ constexpr int kStreakZ = 99;
 constexpr int kTagLabelZ = 50;
 constexpr float kTagFontSize = 50.0f;
 constexpr int kObjectPictures = 4;
-constexpr int kFlyingPickupZ = 15;
+constexpr int kPickupZ = 15;  // on its block, and flying to the HUD
+constexpr int kRotationSignZ = 100;
 
 constexpr float kFirstPop = 1.0f;
 constexpr float kPopStep = 0.05f;
@@ -247,11 +249,19 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     engine::ImageNode* road = addPicture(block, picture, centre, 0);
     if (type == BLANK_BLOCK) {
         const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
-        addPicture(block, engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object), centre, 0)
-            ->setTag(rules.pictureTag);
+        const std::string objectFile = engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object);
+        if (rules.blank == BlankPicture::ObjectOnly) {
+            showPicture(*road, objectFile);
+            road->setTag(rules.pictureTag);
+        } else {
+            addPicture(block, objectFile, centre, 0)->setTag(rules.pictureTag);
+        }
     } else {
         road->setTag(rules.pictureTag);
     }
+    if (rules.placesPickups)
+        for (const int32_t cell : diamondCells)
+            if (cell == k) addPicture(block, kPickupFile, centre + pickupOffsetOf(type), kPickupZ)->setTag(PICKUP_TAG);
     // The empty block still pops in, sound and all; only its picture stays unseen.
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
@@ -263,6 +273,8 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     block->addChild(label, kTagLabelZ, TAG_LABEL_TAG);
     if (rules.labels == CellLabels::HiddenFromStart) label->setVisible(false);
     tagLabels[row][column] = label;
+    if (rules.rotationSigns && block->isRotateBlock())
+        addPicture(block, kRotationSignFile, centre, kRotationSignZ)->setTag(ROTATION_SIGN_TAG);
     return block;
 }
 
@@ -330,6 +342,7 @@ void TapBoard::carAdded(float) {}
 void TapBoard::addFire(float y) {
     carFire = addPicture(car, "Fire_1.png", {car->getContentSize().width * 0.5f, y}, kFireZ);
     carFire->setAnchorPoint(kFireAnchor);
+    carFire->setScaleX(rules.fireScaleX);
     std::vector<std::string> fireFiles;
     for (int f = 1; f <= kFireFrames; ++f) fireFiles.push_back(engine::formatText("Fire_%d.png", f));
     if (engine::FrameAnimation* flicker = engine::FrameAnimation::fromFiles(fireFiles, kFireFrameDelay);
@@ -361,6 +374,11 @@ bool TapBoard::isBlockEmpty(const engine::Node* node) { return BlockGrid::isBloc
 
 std::string TapBoard::getResourceNameUsingType(int32_t type) { return ::getResourceNameUsingType(type); }
 
+void TapBoard::showPicture(engine::ImageNode& picture, const std::string& file) {
+    if (picture.setTexture(file) || picture.setSpriteFrame(file)) return;
+    engine::Engine::get().log().writef("no image file or frame named %s", file.c_str());
+}
+
 std::vector<Block*> TapBoard::blocksInTableOrder() const {
     std::vector<Block*> all;
     const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
@@ -374,6 +392,7 @@ std::vector<Block*> TapBoard::blocksInTableOrder() const {
 
 bool TapBoard::onTouchesBegan(const engine::Touch& touch) {
     touchPoint = convertToNodeSpace(touch.getLocation());
+    touchPick = nullptr;
     if (pathDone) {
         tapCar();
         return false;
@@ -386,6 +405,7 @@ bool TapBoard::onTouchesBegan(const engine::Touch& touch) {
         dragCurrent = touchPoint;
         isPicking = true;
         pickedBlock = block;
+        touchPick = block;
         break;
     }
     return true;
@@ -513,11 +533,12 @@ void TapBoard::isPathDone(Block* reached, Block* other) {
     undoPicked.clear();
     undoHoles.clear();
     hud->RefreshUndoButton();
-    pathTags.push_back(finishBlock->getTag());
     roadCompleted();
+    pathTags.push_back(finishBlock->getTag());
+    finishCompletion();
 }
 
-void TapBoard::roadCompleted() {
+void TapBoard::finishCompletion() {
     carRoute = getAction();
     pathDone = true;
     car->runAction(engine::Sequence::create(
@@ -588,7 +609,7 @@ void TapBoard::collectPickups() {
         // The car's box is in the block layer's space; the circle is taken there too.
         if (!carBox.intersectsCircle(blockLayer->convertToNodeSpace(world), kPickupReach)) continue;
         pickup->setVisible(false);
-        engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kFlyingPickupZ);
+        engine::ImageNode* flying = addPicture(this, kPickupFile, convertToNodeSpace(world), kPickupZ);
         flying->setTag(PICKUP_TAG);
         flying->setScale(boxScale);
         flying->runAction(engine::Sequence::create(

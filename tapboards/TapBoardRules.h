@@ -35,6 +35,12 @@ enum class DecisionLog {
     Distances,  ///< "XX=%f YY=%f" before every decision
 };
 
+/// What a blank block shows.
+enum class BlankPicture {
+    ObjectOverRoad,  ///< its road picture with an object picture over it, which takes the picture tag
+    ObjectOnly,      ///< its one picture shows an object in place of the road
+};
+
 /// What the finish stores besides the completed flag.
 enum class FinishStore {
     BestMoves,   ///< the move count, when the level was never completed or it beats the best
@@ -58,6 +64,11 @@ struct TapBoardRules {
     FinishStore finish;
     /// Layouts that replace the shared table's on this board (never its fallback).
     std::span<const TapLevelEntry> levelOverrides;
+    BlankPicture blank = BlankPicture::ObjectOverRoad;
+    /// The turnable pieces show the rotation sign until the road is done.
+    bool rotationSigns = false;
+    /// The flame's horizontal scale under the car.
+    float fireScaleX = 1.0f;
     /// The road picture's file name of a type; null for the shared table's.
     std::string (*pictureOf)(int32_t type) = nullptr;
     CarPlacement car = CarPlacement::OnBlockLayer;
