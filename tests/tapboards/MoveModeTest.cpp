@@ -9,7 +9,10 @@
 #include "engine/Actions.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
+#include "engine/MotionStreak.h"
+#include "engine/ParticleSystem.h"
 #include "engine/Touch.h"
+#include "board/CarRoute.h"
 #include "shell/ProgressStore.h"
 #include "tapboards/MoveMode.h"
 #include "tests/tapboards/TapFixture.h"
@@ -143,6 +146,15 @@ TEST_F(MoveModeTest, AStepReparentsTheCarKeepingItsPlaceAndHeadingOnScreen) {
                             [](const engine::Node* child) { return dynamic_cast<const engine::ImageNode*>(child) != nullptr; }),
               1);
     EXPECT_EQ(board->car->getNumberOfRunningActions(), 1u);
+
+    // A queued block out of both the car's row and column is dropped; one in line is taken.
+    board->driveQueue = blocksAt(*board, {6, 2});
+    board->CarMovement();
+    EXPECT_EQ(board->carBlock, blockAt(*board, 1));
+    EXPECT_EQ(board->driveQueue, blocksAt(*board, {2}));
+    EXPECT_FALSE(board->pathDone) << "no scan while the queue holds a block";
+    board->CarMovement();
+    EXPECT_EQ(board->carBlock, blockAt(*board, 2));
 }
 
 TEST_F(MoveModeTest, MotionsAcrossOneBlockEndOnTheirTableAndTheLeftEnteredCurveMirrorsItsTwin) {
@@ -212,6 +224,11 @@ TEST_F(MoveModeTest, ThreeByThreeLevelOneIsWonByTwoSlidesWhileTheCarDrives) {
     EXPECT_TRUE(board->undoPicked.empty());
     EXPECT_EQ(board->hud->getMoves(), 2);
     ASSERT_FALSE(board->carRoute.empty());
+    // Cell 1 under the car adds no waypoint; the CURVE_L_B's corner only times the first leg, to its
+    // bottom edge.
+    const engine::Rect curveBox = blockAt(*board, 2)->getBoundingBox();
+    const engine::Vec2 corner = getPositionUsingBoundingBox(CURVE_L_B, curveBox) + engine::Vec2{-20, 0};
+    EXPECT_FLOAT_EQ(board->carRoute[0]->getDuration(), getDurationUsingPoints(corner, getBottomPosition(curveBox)));
     double route = 0.0;
     for (const engine::TimedAction* step : board->carRoute.list()) route += step->getDuration();
     EXPECT_FALSE(board->onTouchesBegan(engine::Touch(1, centreOf(*board, 3)))) << "no pick, no claim";
@@ -262,6 +279,10 @@ TEST_F(MoveModeTest, OutOfRoadTheCarIsLostOnceItHasArrivedAndNothingIsStored) {
     EXPECT_TRUE(board->pathDone);
     EXPECT_TRUE(logged("Level Failed"));
     EXPECT_FALSE(board->carFire->isVisible());
+    auto* burst = mqtest::findNode<engine::ParticleSystem>(board->car);
+    ASSERT_NE(burst, nullptr);
+    EXPECT_EQ(burst->getGlobalZOrder(), 5.0f);
+    EXPECT_EQ(board->streakA->getPosition(), (board->gridPositions[0] + engine::Vec2{0, 40})) << "the trails never move";
     advanceSeconds(0.4);
     EXPECT_EQ(board->car->getOpacity(), 0);
     EXPECT_EQ(board->car->getParent(), blockAt(*board, 5)) << "no route for a lost car";
