@@ -82,4 +82,7 @@ void RotationMode::HideRotationSign() {
                 if (engine::Node* sign = block->getChildByTag(ROTATION_SIGN_TAG)) sign->setVisible(false);
 }
 
-void RotationMode::roadCompleted() { HideRotationSign(); }
+void RotationMode::roadCompleted() {
+    HideRotationSign();
+    TapBoard::roadCompleted();
+}

@@ -22,7 +22,6 @@
 #include "engine/SystemServices.h"
 #include "engine/Touch.h"
 #include "engine/TouchListener.h"
-#include "levels/DesignLevel.h"
 #include "levels/RoadSearch.h"
 #include "menus/ScreenInput.h"
 #include "shell/Block.h"
@@ -47,6 +46,7 @@ constexpr const char* kMissingLevelTitle = "Information";
 constexpr int kStartSignZ = 101;
 constexpr int kFinishSignZ = 50;
 constexpr int kCarZ = 100;
+constexpr float kCarOnBlockRaise = 20.0f;
 constexpr int kStreakZ = 99;
 constexpr int kTagLabelZ = 50;
 constexpr float kTagFontSize = 50.0f;
@@ -63,7 +63,6 @@ constexpr int kFireFrames = 5;
 constexpr float kFireFrameDelay = 0.1f;
 constexpr int kFireZ = -1;
 constexpr engine::Vec2 kFireAnchor{0.5f, 1.0f};
-constexpr float kFireY = 40.0f;
 constexpr int kSmokeZ = -1;
 constexpr engine::Vec2 kSmokeOffset{20, 0};
 constexpr float kStreakFade = 0.2f;
@@ -123,6 +122,15 @@ engine::TimedAction* popIn(float delay, float scale) {
 }
 
 bool opensSideways(int32_t type) { return type == SCREWED_R || type == SCREWED_L; }
+
+/// A point of the block layer in `block`'s own space once the block stands at `scale`: at set-up it
+/// pops in from scale 0, where no point converts.
+engine::Vec2 inRestingBlockSpace(const engine::Node& block, engine::Vec2 point, float scale) {
+    const engine::Size size = block.getContentSize();
+    const engine::Vec2 anchor = block.getAnchorPoint();
+    const engine::Vec2 offset = point - block.getPosition();
+    return {offset.x / scale + size.width * anchor.x, offset.y / scale + size.height * anchor.y};
+}
 
 }  // namespace
 
@@ -237,7 +245,8 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     const int32_t type = gridTypes[k];
     block->setBlockType(type);
     const engine::Vec2 centre = centreOf(block);
-    engine::ImageNode* road = addPicture(block, getResourceNameUsingType(type), centre, 0);
+    const std::string picture = rules.pictureOf != nullptr ? rules.pictureOf(type) : getResourceNameUsingType(type);
+    engine::ImageNode* road = addPicture(block, picture, centre, 0);
     if (type == BLANK_BLOCK) {
         const int object = 1 + static_cast<int>(engine::Engine::get().platform().nextRandom() % kObjectPictures);
         const std::string objectFile = engine::formatText("Theme_%d_Obj_%d.png", SelectedTheme, object);
@@ -293,36 +302,52 @@ void TapBoard::addSigns(Block* block, int32_t cell) {
 }
 
 void TapBoard::addCar(engine::Vec2 carStart, float popDelay) {
-    car = addPicture(blockLayer, kCarFile, carStart, kCarZ);
+    if (rules.car == CarPlacement::OnStartBlock && startBlock != nullptr && boxScale > 0.0f) {
+        car = addPicture(startBlock, kCarFile,
+                         inRestingBlockSpace(*startBlock, carStart, boxScale) + engine::Vec2{0, kCarOnBlockRaise},
+                         kCarZ);
+        car->setGlobalZOrder(1.0f);
+    } else {
+        car = addPicture(blockLayer, kCarFile, carStart, kCarZ);
+    }
     car->setScale(0.0f);
     car->runAction(popIn(popDelay, boxScale));
     // The signs on the block layer appear with the car, after the last block.
     for (engine::ImageNode* sign : {startMarker, finishMarker})
         if (sign != nullptr) sign->runAction(popIn(popDelay, boxScale));
 
-    carFire = addPicture(car, "Fire_1.png", {car->getContentSize().width * 0.5f, kFireY}, kFireZ);
+    addFire(rules.fireY);
+    carFire->setVisible(rules.fireShownFromStart);
+
+    if (rules.smoke) {
+        smokeLeft = AddParticle(car, kSmoke, centreOf(car) - kSmokeOffset, true, false, kSmokeZ);
+        smokeRight = AddParticle(car, kSmoke, centreOf(car) + kSmokeOffset, true, false, kSmokeZ);
+        for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
+            if (smoke != nullptr) smoke->setVisible(false);
+    }
+
+    streakA = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth, kStreakColour, kStreakTexture);
+    streakB = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth, kStreakColour, kStreakTexture);
+    for (engine::MotionStreak* streak : {streakA, streakB}) {
+        streak->setPosition(carStart);
+        streak->setFastMode(true);
+        blockLayer->addChild(streak, kStreakZ);
+    }
+    if (startBlock != nullptr) car->setRotation(startHeadingOf(startBlock->getBlockType()));
+    carAdded(popDelay);
+}
+
+void TapBoard::carAdded(float) {}
+
+void TapBoard::addFire(float y) {
+    carFire = addPicture(car, "Fire_1.png", {car->getContentSize().width * 0.5f, y}, kFireZ);
     carFire->setAnchorPoint(kFireAnchor);
     carFire->setScaleX(rules.fireScaleX);
-    carFire->setVisible(false);
     std::vector<std::string> fireFiles;
     for (int f = 1; f <= kFireFrames; ++f) fireFiles.push_back(engine::formatText("Fire_%d.png", f));
     if (engine::FrameAnimation* flicker = engine::FrameAnimation::fromFiles(fireFiles, kFireFrameDelay);
         flicker->getPictureCount() > 0)
         carFire->runAction(engine::RepeatForever::create(flicker));
-
-    smokeLeft = AddParticle(car, kSmoke, centreOf(car) - kSmokeOffset, true, false, kSmokeZ);
-    smokeRight = AddParticle(car, kSmoke, centreOf(car) + kSmokeOffset, true, false, kSmokeZ);
-    for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
-        if (smoke != nullptr) smoke->setVisible(false);
-
-    streakA = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth, kStreakColour, kStreakTexture);
-    streakB = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth, kStreakColour, kStreakTexture);
-    for (engine::MotionStreak* streak : {streakA, streakB}) {
-        streak->setPosition(car->getPosition());
-        streak->setFastMode(true);
-        blockLayer->addChild(streak, kStreakZ);
-    }
-    if (startBlock != nullptr) car->setRotation(startHeadingOf(startBlock->getBlockType()));
 }
 
 void TapBoard::RefreshTag() {
@@ -488,8 +513,19 @@ Block* TapBoard::getSprite(Block* block, int32_t direction) const {
     return BlockGrid(*blockLayer, GridWidth).getSprite(block, direction);
 }
 
-void TapBoard::isPathDone(Block* reached, Block*) {
-    if (reached == nullptr || finishBlock == nullptr || reached->getBlockType() != finishBlock->getBlockType()) return;
+bool TapBoard::opensBackToward(const Block* reached, const Block* from) const {
+    if (reached == nullptr || from == nullptr) return false;
+    for (const int32_t direction : {SWIPE_LEFT, SWIPE_RIGHT, SWIPE_UP, SWIPE_DOWN})
+        if (BlockGrid(*blockLayer, GridWidth).getSprite(from, direction) == reached &&
+            reached->getBlockType() == roadsearch::endPieceFacing(*roadsearch::sideOf(direction)))
+            return true;
+    return false;
+}
+
+void TapBoard::isPathDone(Block* reached, Block* other) {
+    // By type alone, a road run into the start (or any end piece of the finish's type), or into the
+    // finish's closed side, would complete.
+    if (reached == nullptr || reached != finishBlock || !opensBackToward(reached, other)) return;
     if (pathDone) {
         pathTags.push_back(finishBlock->getTag());
         return;
@@ -497,8 +533,11 @@ void TapBoard::isPathDone(Block* reached, Block*) {
     undoPicked.clear();
     undoHoles.clear();
     hud->RefreshUndoButton();
-    roadCompleted();
     pathTags.push_back(finishBlock->getTag());
+    roadCompleted();
+}
+
+void TapBoard::roadCompleted() {
     carRoute = getAction();
     pathDone = true;
     car->runAction(engine::Sequence::create(
@@ -543,6 +582,11 @@ void TapBoard::startDrive() {
 }
 
 void TapBoard::followCar() {
+    if (rules.trailsFollowCar) moveTrails();
+    collectPickups();
+}
+
+void TapBoard::moveTrails() {
     const engine::Vec2 at = car->getPosition();
     const float spread = kStreakSpread * boxScale;
     const float rotation = car->getRotation();
@@ -553,7 +597,6 @@ void TapBoard::followCar() {
         streakA->setPosition(at.x, at.y + spread);
         streakB->setPosition(at.x, at.y - spread);
     }
-    collectPickups();
 }
 
 void TapBoard::collectPickups() {

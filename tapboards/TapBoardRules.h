@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "tapboards/TapLevels.h"
 
@@ -18,6 +19,13 @@ enum class SignPlacement {
 enum class CellLabels {
     HiddenByRetag,    ///< made shown; every retag hides them again
     HiddenFromStart,  ///< made hidden; a retag leaves their visibility alone
+    Shown,            ///< made shown; a retag leaves them so
+};
+
+/// Where the car is put at set-up.
+enum class CarPlacement {
+    OnBlockLayer,  ///< on the block layer at the start
+    OnStartBlock,  ///< a child of the start block, which carries it along when it slides
 };
 
 /// What the per-frame slide decision writes to the engine's log while a slide is armed.
@@ -56,6 +64,13 @@ struct TapBoardRules {
     FinishStore finish;
     /// Layouts that replace the shared table's on this board (never its fallback).
     std::span<const TapLevelEntry> levelOverrides;
+    /// The road picture's file name of a type; null for the shared table's.
+    std::string (*pictureOf)(int32_t type) = nullptr;
+    CarPlacement car = CarPlacement::OnBlockLayer;
+    float fireY = 40.0f;             ///< the flame's height on the car at set-up
+    bool fireShownFromStart = false;
+    bool smoke = true;               ///< the car carries its two smoke emitters
+    bool trailsFollowCar = true;     ///< the trails follow the car while it moves
     BlankPicture blank = BlankPicture::ObjectOverRoad;
     /// The turnable pieces show the rotation sign until the road is done.
     bool rotationSigns = false;

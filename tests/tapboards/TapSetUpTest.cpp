@@ -153,6 +153,10 @@ TEST_F(TapSetUpTest, EachBlockPopsInAfterTheShownCellsBeforeItAndNothingPicksEar
     EXPECT_GT(board->car->getScale(), 0.0f);
     advanceSeconds(0.1);
     EXPECT_EQ(board->car->getScale(), 1.0f);
+    int pops = 0;
+    for (const engine::AudioCall& call : audioCalls())
+        if (call.kind == engine::AudioCall::Kind::PlayEffect && call.file == "ItemZoom.mp3") ++pops;
+    EXPECT_EQ(pops, 9) << "the empty block pops in with its sound too";
     EXPECT_EQ(board->startMarker->getScale(), 1.0f);
     EXPECT_EQ(board->finishMarker->getScale(), 1.0f);
 }
@@ -190,6 +194,16 @@ TEST_F(TapSetUpTest, LevelsTheTableLacksBuildTheSizesFirstLevelWithTheMessageAnd
                         : std::vector<engine::MessageBoxRecord>{};
         EXPECT_EQ(engine().system().getMessageBoxes(), expected);
     }
+}
+
+TEST_F(TapSetUpTest, TheLoaderOnlyAppends) {
+    ClassicMode* board = openClassic(4, 2);
+    ASSERT_NE(board, nullptr);
+    board->LevelDesign();
+    EXPECT_EQ(board->gridPositions.size(), 32u);
+    EXPECT_EQ(board->gridTypes.size(), 32u);
+    EXPECT_EQ(board->sourceDestination, (std::vector<int32_t>{0, 15, 0, 15}));
+    EXPECT_EQ(board->diamondCells, (std::vector<int32_t>{5, 10, 14, 5, 10, 14}));
 }
 
 TEST_F(TapSetUpTest, ASizeOutsideThreeToSevenFailsTheSetUpWithOneLogLine) {

@@ -132,34 +132,35 @@ TEST_F(TapSlideTest, UndoSlidesBackWithoutACountOrAWalkAndGreysTheButtonWhenTheH
 }
 
 TEST_F(TapSlideTest, NothingActsOnWhatStillMovesSoEveryBlockAndHoleEndsOnACellCentre) {
-    ClassicMode* board = openClassic(3, 1);
-    ASSERT_NE(board, nullptr);
-    const std::vector<int32_t> start = typesByCell(*board);
-    // An undo during the slide's 0.1 s keeps its entry and only refreshes the button.
-    const engine::Vec2 from = centreOf(*board, 7);
-    touchBegan(from);
-    touchMoved(from + engine::Vec2{0, 30});
-    stepFrames(1);
-    touchEnded(from);
-    stepFrames(2);
-    board->UndoCall();
-    EXPECT_EQ(board->undoPicked.size(), 1u);
-    advanceSeconds(0.2);
-    expectSettled(*board);
-    EXPECT_EQ(typesByCell(*board), swapped(start, 7, 4));
-
-    // The moving hole is no slide target: cell 3 tries it while the undo runs.
-    board->UndoCall();
-    stepFrames(1);
-    const engine::Vec2 left = centreOf(*board, 3);
-    touchBegan(left);
-    touchMoved(left + engine::Vec2{30, 0});
-    stepFrames(1);
-    touchEnded(left);
-    advanceSeconds(0.3);
-    expectSettled(*board);
-    EXPECT_EQ(typesByCell(*board), start);
-    EXPECT_EQ(board->hud->getMoves(), 1);
+    {
+        SCOPED_TRACE("an undo during the slide keeps its entry and only refreshes the button");
+        ClassicMode* board = openClassic(3, 1);
+        ASSERT_NE(board, nullptr);
+        const std::vector<int32_t> start = typesByCell(*board);
+        const engine::Vec2 from = centreOf(*board, 7);
+        slideTouch(from, from + engine::Vec2{0, 30}, 2 * kFrameStep);
+        board->UndoCall();
+        EXPECT_EQ(board->undoPicked.size(), 1u);
+        advanceSeconds(0.2);
+        expectSettled(*board);
+        EXPECT_EQ(typesByCell(*board), swapped(start, 7, 4));
+    }
+    {
+        SCOPED_TRACE("a hole on its way back is no slide target");
+        // 4 x 4 level 5, row 1: two holes, then a curve and a straight.
+        boot();
+        ClassicMode* board = openClassic(4, 5);
+        ASSERT_NE(board, nullptr);
+        const std::vector<int32_t> start = typesByCell(*board);
+        slideCell(*board, 6, {-30, 0});
+        board->UndoCall();  // the hole goes back along the row, from cell 6 to cell 5
+        stepFrames(1);
+        const engine::Vec2 straight = centreOf(*board, 7);
+        slideTouch(straight, straight + engine::Vec2{-30, 0}, 0.3);
+        expectSettled(*board);
+        EXPECT_EQ(typesByCell(*board), start);
+        EXPECT_EQ(board->hud->getMoves(), 1);
+    }
 }
 
 }  // namespace
