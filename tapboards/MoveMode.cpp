@@ -212,7 +212,7 @@ void MoveMode::isLevelCompleted() {
     if (!pathDone) adopt(found);
 }
 
-void MoveMode::roadCompleted() {
+void MoveMode::finishCompletion() {
     driveQueue.clear();
     engine::Engine::get().log().write("Level Completed");
     carRoute = getAction();

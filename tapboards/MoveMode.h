@@ -57,7 +57,7 @@ public:
     Block* previousBlock = nullptr;           ///< the block it stood on before; carBlock outside a step
 
 protected:
-    void roadCompleted() override;
+    void finishCompletion() override;
     void carAdded(float popDelay) override;
 
 private:

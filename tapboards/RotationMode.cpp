@@ -82,7 +82,4 @@ void RotationMode::HideRotationSign() {
                 if (engine::Node* sign = block->getChildByTag(ROTATION_SIGN_TAG)) sign->setVisible(false);
 }
 
-void RotationMode::roadCompleted() {
-    HideRotationSign();
-    TapBoard::roadCompleted();
-}
+void RotationMode::roadCompleted() { HideRotationSign(); }

@@ -533,11 +533,12 @@ void TapBoard::isPathDone(Block* reached, Block* other) {
     undoPicked.clear();
     undoHoles.clear();
     hud->RefreshUndoButton();
-    pathTags.push_back(finishBlock->getTag());
     roadCompleted();
+    pathTags.push_back(finishBlock->getTag());
+    finishCompletion();
 }
 
-void TapBoard::roadCompleted() {
+void TapBoard::finishCompletion() {
     carRoute = getAction();
     pathDone = true;
     car->runAction(engine::Sequence::create(

@@ -91,8 +91,8 @@ public:
     Block* getSprite(Block* block, int32_t direction) const;
     /// Completes the road when `reached` is finishBlock itself and opens back toward `other`, the
     /// block the road leaves (a finish of the right type facing elsewhere completes nothing): undo
-    /// history cleared, the finish's tag appended, then roadCompleted. Once pathDone is set it only
-    /// appends the finish's tag.
+    /// history cleared, roadCompleted, the finish's tag appended, then finishCompletion. Once
+    /// pathDone is set it only appends the finish's tag.
     void isPathDone(Block* reached, Block* other);
     /// The car's drive over pathTags, one move-and-turn step per waypoint; owned by the release pool.
     virtual RouteSteps getAction();
@@ -150,18 +150,20 @@ protected:
     /// fallback shows the message box.
     void appendBuiltInLevel();
 
-    /// What completion does after the shared steps: the route built, pathDone set, the car's turn
-    /// and pulse.
-    virtual void roadCompleted();
+    /// Run by the completion once the undo history is cleared, before the finish joins the road.
+    virtual void roadCompleted() {}
+    /// Switches `picture` to the image file, or failing that the frame, of that name; leaves it as it
+    /// was, with one log line, when there is neither.
+    static void showPicture(engine::ImageNode& picture, const std::string& file);
+    /// The completion's last steps, once the finish has joined the road: the route built, pathDone
+    /// set, the car's turn and pulse.
+    virtual void finishCompletion();
     /// Run once the car, its flame and its trails are built, with the car's pop-in delay.
     virtual void carAdded(float popDelay);
     /// The drive: the route with the finish appended, run by the car.
     void startDrive();
     /// A new flame on the car at height `y`, flickering, shown.
     void addFire(float y);
-    /// Switches `picture` to the image file, or failing that the frame, of that name; leaves it as it
-    /// was, with one log line, when there is neither.
-    static void showPicture(engine::ImageNode& picture, const std::string& file);
 
     const TapBoardRules& rules;
     /// The block this touch's began picked; null when it picked none (pickedBlock keeps the last).

@@ -64,6 +64,11 @@ struct TapBoardRules {
     FinishStore finish;
     /// Layouts that replace the shared table's on this board (never its fallback).
     std::span<const TapLevelEntry> levelOverrides;
+    BlankPicture blank = BlankPicture::ObjectOverRoad;
+    /// The turnable pieces show the rotation sign until the road is done.
+    bool rotationSigns = false;
+    /// The flame's horizontal scale under the car.
+    float fireScaleX = 1.0f;
     /// The road picture's file name of a type; null for the shared table's.
     std::string (*pictureOf)(int32_t type) = nullptr;
     CarPlacement car = CarPlacement::OnBlockLayer;
@@ -71,9 +76,4 @@ struct TapBoardRules {
     bool fireShownFromStart = false;
     bool smoke = true;               ///< the car carries its two smoke emitters
     bool trailsFollowCar = true;     ///< the trails follow the car while it moves
-    BlankPicture blank = BlankPicture::ObjectOverRoad;
-    /// The turnable pieces show the rotation sign until the road is done.
-    bool rotationSigns = false;
-    /// The flame's horizontal scale under the car.
-    float fireScaleX = 1.0f;
 };
