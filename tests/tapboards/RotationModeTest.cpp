@@ -212,6 +212,10 @@ TEST_F(RotationModeTest, ATurnThatCompletesTheRoadHidesTheSignsAndTheCarCollects
     EXPECT_EQ(getDiamondValue(kMode, 3, 3), 3);
     EXPECT_TRUE(isLevelCompletedOrNot(kMode, 3, 3));
     EXPECT_EQ(getBestValue(kMode, 3, 3), 2);
+    // Off the road, cell 5's curve breaks off by its one picture.
+    const engine::Node* offRoad = blockAt(*board, 5)->getChildByTag(kPictureTag);
+    EXPECT_EQ(offRoad->getLocalZOrder(), 100);
+    EXPECT_GT(offRoad->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(RotationModeTest, ATouchPickedWhileTheCompletingSlideMovesTurnsNothingOnceTheRoadIsDone) {
