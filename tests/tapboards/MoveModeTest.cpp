@@ -247,6 +247,24 @@ TEST_F(MoveModeTest, ThreeByThreeLevelOneIsWonByTwoSlidesWhileTheCarDrives) {
     EXPECT_FALSE(logged("Level Failed"));
 }
 
+TEST_F(MoveModeTest, ARoadLaidDuringTheCountdownIsDrivenAsARouteWithoutStepsOnceTheCountdownEnds) {
+    MoveMode* board = openMove(3, 1);
+    ASSERT_NE(board, nullptr);
+    advanceSeconds(popDelay(*board) + 0.2);
+    slideCell(*board, 3, {30, 0});
+    slideCell(*board, 6, {30, 0});
+    ASSERT_TRUE(board->countdownLabel->isVisible()) << "both slides inside the countdown";
+    EXPECT_EQ(board->hud->getMoves(), 2);
+    ASSERT_TRUE(board->pathDone);
+    EXPECT_EQ(board->pathTags, tagsOf({0, 1, 2, 5, 4, 7, 8}));
+    EXPECT_EQ(board->car->getParent(), blockAt(*board, 0)) << "the car waits for the countdown";
+    advanceSeconds(0.12);  // past the countdown's end, 0.7 s after its start
+    EXPECT_FALSE(board->countdownLabel->isVisible());
+    EXPECT_EQ(board->car->getParent(), board->blockLayer);
+    EXPECT_EQ(board->car->getOpacity(), 254);
+    EXPECT_EQ(board->carBlock, blockAt(*board, 0)) << "no step block by block";
+}
+
 TEST_F(MoveModeTest, FourByFourLevelOneCarriesTheCarDownOnItsSlidBlockToTheFixedRoad) {
     MoveMode* board = openMove(4, 1);
     ASSERT_NE(board, nullptr);
