@@ -38,11 +38,16 @@ constexpr const char* kCarFile = "PathCar_2.png";
 constexpr const char* kSmoke = "CarSmoke4.plist";
 constexpr const char* kBroken = "BrokenBlock.plist";
 constexpr const char* kStreakTexture = "CarSmokeTexture1.png";
-constexpr const char* kFlyingPickup = "Theme1_Diamond.png";
+constexpr const char* kPickupFile = "Theme1_Diamond.png";
+constexpr const char* kRotationSignFile = "RotationSymbol.png";
 constexpr const char* kMissingLevelText = "Level Design Remain";
 constexpr const char* kMissingLevelTitle = "Information";
 
+constexpr float kCarOnBlockRaise = 20.0f;
 constexpr int kStreakZ = 99;
+constexpr int kPickupZ = 15;  // on its block, and flying to the HUD
+constexpr int kRotationSignZ = 100;
+
 
 constexpr int kSmokeZ = -1;
 constexpr engine::Vec2 kSmokeOffset{20, 0};
@@ -85,6 +90,15 @@ engine::ImageNode* addPicture(engine::Node* parent, const std::string& file, eng
 }
 
 bool opensSideways(int32_t type) { return type == SCREWED_R || type == SCREWED_L; }
+
+/// A point of the block layer in `block`'s own space once the block stands at `scale`: at set-up it
+/// pops in from scale 0, where no point converts.
+engine::Vec2 inRestingBlockSpace(const engine::Node& block, engine::Vec2 point, float scale) {
+    const engine::Size size = block.getContentSize();
+    const engine::Vec2 anchor = block.getAnchorPoint();
+    const engine::Vec2 offset = point - block.getPosition();
+    return {offset.x / scale + size.width * anchor.x, offset.y / scale + size.height * anchor.y};
+}
 
 }  // namespace
 
@@ -164,6 +178,7 @@ void TapBoard::createGridBox() {
     engine::Vec2 carStart;
     for (int32_t i = 0; i < n; ++i) {
         for (int32_t j = 0; j < n; ++j) {
+            // Computed, not summed, so that the k-th pop-in lands on its frame exactly.
             Block* block = addBlock(i, j, popInDelay(shown));
             if (block == nullptr) continue;
             if (block->getBlockType() != EMPTY_BLOCK) ++shown;
@@ -193,18 +208,30 @@ Block* TapBoard::addBlock(int32_t row, int32_t column, float popDelay) {
     const int32_t type = gridTypes[k];
     block->setBlockType(type);
     const engine::Vec2 centre = contentCentreOf(block);
-    engine::ImageNode* road = addPicture(block, getResourceNameUsingType(type), centre, 0);
+    const std::string picture = rules.pictureOf != nullptr ? rules.pictureOf(type) : getResourceNameUsingType(type);
+    engine::ImageNode* road = addPicture(block, picture, centre, 0);
     if (type == BLANK_BLOCK) {
-        addPicture(block, randomObjectPicture(), centre, 0)->setTag(rules.pictureTag);
+        const std::string objectFile = randomObjectPicture();
+        if (rules.blank == BlankPicture::ObjectOnly) {
+            showPicture(*road, objectFile);
+            road->setTag(rules.pictureTag);
+        } else {
+            addPicture(block, objectFile, centre, 0)->setTag(rules.pictureTag);
+        }
     } else {
         road->setTag(rules.pictureTag);
     }
+    if (rules.placesPickups)
+        for (const int32_t cell : diamondCells)
+            if (cell == k) addPicture(block, kPickupFile, centre + pickupOffsetOf(type), kPickupZ)->setTag(PICKUP_TAG);
     // The empty block still pops in, sound and all; only its picture stays unseen.
     if (type == EMPTY_BLOCK) block->setVisible(false);
 
     engine::Label* label = addCellLabel(block, "");
     if (rules.labels == CellLabels::HiddenFromStart) label->setVisible(false);
     tagLabels[row][column] = label;
+    if (rules.rotationSigns && block->isRotateBlock())
+        addPicture(block, kRotationSignFile, centre, kRotationSignZ)->setTag(ROTATION_SIGN_TAG);
     return block;
 }
 
@@ -232,29 +259,50 @@ void TapBoard::addSigns(Block* block, int32_t cell) {
 }
 
 void TapBoard::addCar(engine::Vec2 carStart, float popDelay) {
-    car = addPicture(blockLayer, kCarFile, carStart, kCarZ);
+    if (rules.car == CarPlacement::OnStartBlock && startBlock != nullptr && boxScale > 0.0f) {
+        car = addPicture(startBlock, kCarFile,
+                         inRestingBlockSpace(*startBlock, carStart, boxScale) + engine::Vec2{0, kCarOnBlockRaise},
+                         kCarZ);
+        car->setGlobalZOrder(1.0f);
+    } else {
+        car = addPicture(blockLayer, kCarFile, carStart, kCarZ);
+    }
     car->setScale(0.0f);
     car->runAction(popIn(popDelay, boxScale));
     // The signs on the block layer appear with the car, after the last block.
     for (engine::ImageNode* sign : {startMarker, finishMarker})
         if (sign != nullptr) sign->runAction(popIn(popDelay, boxScale));
 
-    carFire = addPicture(car, kCarFirePicture, {}, kCarFireZ);
-    readyCarFire(carFire, car, PictureSource::Files);
+    addFire(rules.fireY);
+    carFire->setVisible(rules.fireShownFromStart);
 
-    smokeLeft = AddParticle(car, kSmoke, contentCentreOf(car) - kSmokeOffset, true, false, kSmokeZ);
-    smokeRight = AddParticle(car, kSmoke, contentCentreOf(car) + kSmokeOffset, true, false, kSmokeZ);
-    for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
-        if (smoke != nullptr) smoke->setVisible(false);
+    if (rules.smoke) {
+        smokeLeft = AddParticle(car, kSmoke, contentCentreOf(car) - kSmokeOffset, true, false, kSmokeZ);
+        smokeRight = AddParticle(car, kSmoke, contentCentreOf(car) + kSmokeOffset, true, false, kSmokeZ);
+        for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
+            if (smoke != nullptr) smoke->setVisible(false);
+    }
 
     streakA = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth, kStreakColour, kStreakTexture);
     streakB = engine::MotionStreak::create(kStreakFade, kStreakSegment, kStreakWidth, kStreakColour, kStreakTexture);
     for (engine::MotionStreak* streak : {streakA, streakB}) {
-        streak->setPosition(car->getPosition());
+        streak->setPosition(carStart);
         streak->setFastMode(true);
         blockLayer->addChild(streak, kStreakZ);
     }
     if (startBlock != nullptr) car->setRotation(startHeadingOf(startBlock->getBlockType()));
+    carAdded(popDelay);
+}
+
+void TapBoard::carAdded(float) {}
+
+void TapBoard::addFire(float y) {
+    carFire = addPicture(car, kCarFirePicture, {}, kCarFireZ);
+    readyCarFire(carFire, car, PictureSource::Files);
+    // Shown and at this height until its caller says otherwise.
+    carFire->setPositionY(y);
+    carFire->setScaleX(rules.fireScaleX);
+    carFire->setVisible(true);
 }
 
 void TapBoard::RefreshTag() {
@@ -279,12 +327,18 @@ bool TapBoard::isBlockEmpty(const engine::Node* node) { return BlockGrid::isBloc
 
 std::string TapBoard::getResourceNameUsingType(int32_t type) { return ::getResourceNameUsingType(type); }
 
+void TapBoard::showPicture(engine::ImageNode& picture, const std::string& file) {
+    if (picture.setTexture(file) || picture.setSpriteFrame(file)) return;
+    engine::Engine::get().log().writef("no image file or frame named %s", file.c_str());
+}
+
 std::vector<Block*> TapBoard::blocksInTableOrder() const { return ::blocksInTableOrder(blocks, GridWidth); }
 
 // Touches and slides --------------------------------------------------------------------------------
 
 bool TapBoard::onTouchesBegan(const engine::Touch& touch) {
     touchPoint = convertToNodeSpace(touch.getLocation());
+    touchPick = nullptr;
     if (pathDone) {
         tapCar();
         return false;
@@ -297,6 +351,7 @@ bool TapBoard::onTouchesBegan(const engine::Touch& touch) {
         dragCurrent = touchPoint;
         isPicking = true;
         pickedBlock = block;
+        touchPick = block;
         break;
     }
     return true;
@@ -404,8 +459,19 @@ Block* TapBoard::getSprite(Block* block, int32_t direction) const {
     return BlockGrid(*blockLayer, GridWidth).getSprite(block, direction);
 }
 
-void TapBoard::isPathDone(Block* reached, Block*) {
-    if (reached == nullptr || finishBlock == nullptr || reached->getBlockType() != finishBlock->getBlockType()) return;
+bool TapBoard::opensBackToward(const Block* reached, const Block* from) const {
+    if (reached == nullptr || from == nullptr) return false;
+    for (const int32_t direction : {SWIPE_LEFT, SWIPE_RIGHT, SWIPE_UP, SWIPE_DOWN})
+        if (BlockGrid(*blockLayer, GridWidth).getSprite(from, direction) == reached &&
+            reached->getBlockType() == roadsearch::endPieceFacing(*roadsearch::sideOf(direction)))
+            return true;
+    return false;
+}
+
+void TapBoard::isPathDone(Block* reached, Block* other) {
+    // By type alone, a road run into the start (or any end piece of the finish's type), or into the
+    // finish's closed side, would complete.
+    if (reached == nullptr || reached != finishBlock || !opensBackToward(reached, other)) return;
     if (pathDone) {
         pathTags.push_back(finishBlock->getTag());
         return;
@@ -413,7 +479,12 @@ void TapBoard::isPathDone(Block* reached, Block*) {
     undoPicked.clear();
     undoHoles.clear();
     hud->RefreshUndoButton();
+    roadCompleted();
     pathTags.push_back(finishBlock->getTag());
+    finishCompletion();
+}
+
+void TapBoard::finishCompletion() {
     carRoute = getAction();
     pathDone = true;
     car->runAction(engine::Sequence::create(
@@ -456,6 +527,11 @@ void TapBoard::startDrive() {
 }
 
 void TapBoard::followCar() {
+    if (rules.trailsFollowCar) moveTrails();
+    collectPickups();
+}
+
+void TapBoard::moveTrails() {
     const engine::Vec2 at = car->getPosition();
     const float spread = kStreakSpread * boxScale;
     const float rotation = car->getRotation();
@@ -466,7 +542,6 @@ void TapBoard::followCar() {
         streakA->setPosition(at.x, at.y + spread);
         streakB->setPosition(at.x, at.y - spread);
     }
-    collectPickups();
 }
 
 void TapBoard::collectPickups() {
@@ -478,7 +553,7 @@ void TapBoard::collectPickups() {
         // The car's box is in the block layer's space; the circle is taken there too.
         if (!carBox.intersectsCircle(blockLayer->convertToNodeSpace(world), kPickupReach)) continue;
         pickup->setVisible(false);
-        engine::ImageNode* flying = addPicture(this, kFlyingPickup, convertToNodeSpace(world), kPickupFlightZ);
+        engine::ImageNode* flying = addPicture(this, kPickupFile, convertToNodeSpace(world), kPickupZ);
         flying->setTag(PICKUP_TAG);
         flying->setScale(boxScale);
         flying->runAction(pickupFlight(convertToNodeSpace(hud->getDiamondPosition()), hud));

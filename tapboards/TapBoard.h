@@ -86,15 +86,16 @@ public:
     // Road, car and finish -------------------------------------------------------------------------
     /// One road walk from the start, all gates open: refills pathTags and, when it reaches the
     /// finish, completes the road (once per board).
-    void isLevelCompleted();
+    virtual void isLevelCompleted();
     /// The neighbour of `block` in a SWIPEDIRECTION, when it stands in line (BlockGrid::getSprite).
     Block* getSprite(Block* block, int32_t direction) const;
-    /// Completes the road when `reached` has the finish's type: undo history cleared, the finish's
-    /// tag appended, the route built, pathDone set, the car's turn and pulse. Once pathDone is set it
-    /// only appends the finish's tag. `other` is not read.
+    /// Completes the road when `reached` is finishBlock itself and opens back toward `other`, the
+    /// block the road leaves (a finish of the right type facing elsewhere completes nothing): undo
+    /// history cleared, roadCompleted, the finish's tag appended, then finishCompletion. Once
+    /// pathDone is set it only appends the finish's tag.
     void isPathDone(Block* reached, Block* other);
     /// The car's drive over pathTags, one move-and-turn step per waypoint; owned by the release pool.
-    RouteSteps getAction();
+    virtual RouteSteps getAction();
     /// Stores the result and breaks off every block the road does not use; run once, as the drive's
     /// last step.
     void UnUsedBlockRemove();
@@ -149,7 +150,24 @@ protected:
     /// fallback shows the message box.
     void appendBuiltInLevel();
 
+    /// Run by the completion once the undo history is cleared, before the finish joins the road.
+    virtual void roadCompleted() {}
+    /// Switches `picture` to the image file, or failing that the frame, of that name; leaves it as it
+    /// was, with one log line, when there is neither.
+    static void showPicture(engine::ImageNode& picture, const std::string& file);
+    /// The completion's last steps, once the finish has joined the road: the route built, pathDone
+    /// set, the car's turn and pulse.
+    virtual void finishCompletion();
+    /// Run once the car, its flame and its trails are built, with the car's pop-in delay.
+    virtual void carAdded(float popDelay);
+    /// The drive: the route with the finish appended, run by the car.
+    void startDrive();
+    /// A new flame on the car at height `y`, flickering, shown.
+    void addFire(float y);
+
     const TapBoardRules& rules;
+    /// The block this touch's began picked; null when it picked none (pickedBlock keeps the last).
+    Block* touchPick = nullptr;
 
 private:
     /// The level as loaded, with a missing one replaced by its size's level 1.
@@ -162,6 +180,9 @@ private:
     void addCar(engine::Vec2 carStart, float popDelay);
     /// The trails and the pickups, while the car runs any action.
     void followCar();
+    void moveTrails();
+    /// Whether `reached` is the end piece whose opening faces `from`, its neighbour in line.
+    bool opensBackToward(const Block* reached, const Block* from) const;
     void collectPickups();
     /// The per-frame slide decision: at most one per touch.
     void decideSlide();
@@ -169,7 +190,6 @@ private:
     void disarm();
     /// The car tap of a done road: from opacity 255 once, the board's shake, then the drive.
     void tapCar();
-    void startDrive();
     void breakOff(engine::Node* block);
     std::vector<Block*> blocksInTableOrder() const;
 };

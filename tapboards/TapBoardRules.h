@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "tapboards/TapLevels.h"
 
@@ -18,6 +19,13 @@ enum class SignPlacement {
 enum class CellLabels {
     HiddenByRetag,    ///< made shown; every retag hides them again
     HiddenFromStart,  ///< made hidden; a retag leaves their visibility alone
+    Shown,            ///< made shown; a retag leaves them so
+};
+
+/// Where the car is put at set-up.
+enum class CarPlacement {
+    OnBlockLayer,  ///< on the block layer at the start
+    OnStartBlock,  ///< a child of the start block, which carries it along when it slides
 };
 
 /// What the per-frame slide decision writes to the engine's log while a slide is armed.
@@ -25,6 +33,12 @@ enum class DecisionLog {
     None,
     Undecided,  ///< "Else" on a frame that decides nothing
     Distances,  ///< "XX=%f YY=%f" before every decision
+};
+
+/// What a blank block shows.
+enum class BlankPicture {
+    ObjectOverRoad,  ///< its road picture with an object picture over it, which takes the picture tag
+    ObjectOnly,      ///< its one picture shows an object in place of the road
 };
 
 /// What the finish stores besides the completed flag.
@@ -50,4 +64,16 @@ struct TapBoardRules {
     FinishStore finish;
     /// Layouts that replace the shared table's on this board (never its fallback).
     std::span<const TapLevelEntry> levelOverrides;
+    BlankPicture blank = BlankPicture::ObjectOverRoad;
+    /// The turnable pieces show the rotation sign until the road is done.
+    bool rotationSigns = false;
+    /// The flame's horizontal scale under the car.
+    float fireScaleX = 1.0f;
+    /// The road picture's file name of a type; null for the shared table's.
+    std::string (*pictureOf)(int32_t type) = nullptr;
+    CarPlacement car = CarPlacement::OnBlockLayer;
+    float fireY = 40.0f;             ///< the flame's height on the car at set-up
+    bool fireShownFromStart = false;
+    bool smoke = true;               ///< the car carries its two smoke emitters
+    bool trailsFollowCar = true;     ///< the trails follow the car while it moves
 };
