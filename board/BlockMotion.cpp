@@ -10,6 +10,10 @@ const CellShake* runningShakeOf(const engine::Node* block) {
     return dynamic_cast<const CellShake*>(block->getActionByTag(CellShake::kTag));
 }
 
+bool onlyPopsIn(const engine::Node* block) {
+    return block->getNumberOfRunningActions() == 1 && block->getActionByTag(kPopInActionTag) != nullptr;
+}
+
 }  // namespace
 
 bool isStillMoving(const engine::Node* block) { return block->getNumberOfRunningActions() > 0; }
@@ -21,7 +25,7 @@ engine::Vec2 restingPositionOf(const engine::Node* block) {
 
 bool shakeOnCell(engine::Node* block, engine::TimedAction* shake) {
     const CellShake* running = runningShakeOf(block);
-    if (running == nullptr && isStillMoving(block)) return false;
+    if (running == nullptr && isStillMoving(block) && !onlyPopsIn(block)) return false;
     block->runAction(CellShake::create(restingPositionOf(block), shake));
     return true;
 }

@@ -9,6 +9,10 @@ class Node;
 class TimedAction;
 }  // namespace engine
 
+/// The action tag of a block's pop-in (addPoppingBlock). A pop-in only scales its block, so a shake
+/// may run beside it.
+inline constexpr int kPopInActionTag = 0x5AE5;
+
 /// Whether the block runs any timed action (a swap, a slide, a turn, a pop-in, a shake). Nothing
 /// acts on such a block: it is not picked, is no drop or slide target, is not moved by a power, and
 /// an undo that would move it waits.
@@ -20,5 +24,5 @@ engine::Vec2 restingPositionOf(const engine::Node* block);
 
 /// Runs `shake` (relative moves) on the block as a CellShake that ends exactly where the block
 /// rests now. A block that moves otherwise (a swap, a slide, a turn) is left alone and the shake
-/// is dropped; answers whether it runs.
+/// is dropped; a block still popping in shakes. Answers whether it runs.
 bool shakeOnCell(engine::Node* block, engine::TimedAction* shake);

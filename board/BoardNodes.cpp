@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "board/BlockMotion.h"
 #include "board/GameSetting.h"
 #include "board/GridRules.h"
 #include "engine/Actions.h"
@@ -57,7 +58,9 @@ void addPoppingBlock(engine::Node* layer, Block* block, engine::Vec2 at, float d
     block->setPosition(at);
     layer->addChild(block);
     block->setScale(0.0f);
-    block->runAction(popIn(delay, scale, std::move(sound)));
+    engine::TimedAction* growth = popIn(delay, scale, std::move(sound));
+    growth->setTag(kPopInActionTag);
+    block->runAction(growth);
 }
 
 engine::Vec2 contentCentreOf(const engine::Node* node) {

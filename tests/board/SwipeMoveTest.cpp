@@ -1,6 +1,7 @@
 // The player's move on the swipe boards through real touches: where a drop lands (swap or snap-back,
 // the end piece's refusal), what cannot be picked, when each board counts, and the rotation board's
 // quarter turn.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,38 @@ TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
             expectSettled(*board);
         }
     }
+}
+
+TEST_F(SwipeMoveTest, AnEndPieceStillGrowingInShakesAtTheRefusalAndEndsOnItsCell) {
+    // The pop-in only scales a block: the refusal's shake runs beside it.
+    boot();
+    chooseLevel(5555, 7, 6);
+    SwipeBoard* board = openBoard<SwipeClassicMode>();
+    ASSERT_NE(board, nullptr);
+    const int end = std::max(board->sourceDestination[0], board->sourceDestination[1]);
+    Block* endBlock = blockAt(*board, end);
+    const int blank = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; });
+    ASSERT_GE(blank, 0);
+    ASSERT_LE(blank + 5, end) << "the blank must have popped in while the end piece still grows";
+    for (int frame = 0; frame < 600 && endBlock->getScale() == 0.0f; ++frame) stepFrames(1);
+    ASSERT_TRUE(isStillMoving(endBlock));
+
+    const engine::Vec2 home = board->gridPositions[end];
+    touchBegan(board->gridPositions[blank]);
+    ASSERT_TRUE(board->isPicking);
+    touchMoved(home);
+    touchEnded(home);
+    ASSERT_TRUE(isStillMoving(endBlock));
+    bool shook = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        stepFrames(1);
+        shook = shook || endBlock->getPosition().x > home.x + 2.5f;
+    }
+    EXPECT_TRUE(shook);
+    ASSERT_TRUE(settle(*board));
+    EXPECT_EQ(endBlock->getPosition(), home);
+    EXPECT_EQ(endBlock->getScale(), board->boxScale);
+    expectSettled(*board);
 }
 
 TEST_F(SwipeMoveTest, NothingIsPickedFromAnEndAFixedAnEmptyOrAMovingBlockYetTheTouchIsClaimed) {
