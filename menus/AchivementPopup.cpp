@@ -1,6 +1,8 @@
 // The achievement popup's rows, progress, claims and close.
 #include "menus/AchivementPopup.h"
 
+#include <cstdint>
+
 #include "engine/Actions.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -210,7 +212,9 @@ float AchivementPopup::getAchivementPercentage(int row) {
         return 0.0f;
     }
     const AchivementRow& entry = kTable[row];
-    const int done = entry.size != 0 ? getCurrentLevel(LevelMode, entry.size) - 1 : getUsedPower(entry.power);
+    // Wide, so that no stored level makes the count wrap round to a finished row.
+    const std::int64_t done =
+        entry.size != 0 ? std::int64_t{getCurrentLevel(LevelMode, entry.size)} - 1 : getUsedPower(entry.power);
     return static_cast<float>(done) / static_cast<float>(entry.goal);
 }
 

@@ -2,6 +2,7 @@
 #include "menus/BoosterPopup.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -16,6 +17,7 @@
 #include "menus/PopupEntrance.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/ProgressStore.h"
+#include "shell/Saturate.h"
 #include "shell/ScreenHelpers.h"
 
 namespace {
@@ -166,7 +168,7 @@ void BoosterPopup::buy(int row) {
     // diamonds land.
     const int power = kRowPowers[i];
     writeTogether([&] {
-        setPowerValue(power, getPowerValue(power) + 1);
+        setPowerValue(power, saturateToInt32(std::int64_t{getPowerValue(power)} + 1));
         addTotalDiamond(-prices_[i]);
     });
     countLabels_[i]->setString(engine::formatText("%d", getPowerValue(power)));

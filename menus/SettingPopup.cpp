@@ -171,9 +171,10 @@ void SettingPopup::buildSetting() {
     musicSwitch = addSwitch(141, "Setting_Music.png", "Music", musicIcon, musicLabel_, musicStateLabel);
     soundSwitch = addSwitch(504, "Setting_Effect.png", "Sound", soundIcon, soundLabel_, soundStateLabel);
     moreApps_ = addFrameImage(settingLayer, "Setting_MoreApps.png", 16100, 539);
-    addOutlinedLabel(moreApps_, MultiLanguage("More Apps"), 40, {195, 64}, {180, 100}, kItemOutline, 2);
+    // The two off-screen items keep their English words in every language.
+    addOutlinedLabel(moreApps_, "More Apps", 40, {195, 64}, {180, 100}, kItemOutline, 2);
     rateUs_ = addFrameImage(settingLayer, "Setting_RateUs.png", 47900, 537);
-    addOutlinedLabel(rateUs_, MultiLanguage("Rate Us"), 40, {195, 64}, {180, 100}, kItemOutline, 2);
+    addOutlinedLabel(rateUs_, "Rate Us", 40, {195, 64}, {180, 100}, kItemOutline, 2);
     signInButton = addFrameImage(settingLayer, "Setting_SignIn.png", 318, 491);
     signInLabel = addOutlinedLabel(signInButton, MultiLanguage("Sign In"), 30, {170, 68}, {150, 100}, kItemOutline, 2);
 }

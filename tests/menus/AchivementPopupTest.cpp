@@ -1,6 +1,7 @@
 // The achievement popup: each row's progress from the mode's levels and power uses, the claim and
 // its stored flag per mode, the list's glide, the close, and what its listener lets through.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,21 @@ TEST_F(AchivementPopupTest, EachRowShowsItsProgressFromTheModesLevelsAndPowerUse
     EXPECT_EQ(popup->getAchivementPercentage(-1), 0.0f);
     EXPECT_EQ(std::vector<std::string>(engineLog().begin() + static_cast<long>(logged), engineLog().end()),
               (std::vector<std::string>{"NONE", "NONE"}));
+}
+
+// A stored level is outside data: the lowest int counts as far below none finished, never wraps
+// around to a finished row.
+TEST_F(AchivementPopupTest, AStoredLevelAtTheIntLimitsNeitherWrapsNorOverflows) {
+    store().setInt("LevelCompleted_Mode_5554_ModeType_3", std::numeric_limits<int>::min());
+    store().setInt("LevelCompleted_Mode_5554_ModeType_4", std::numeric_limits<int>::max());
+    AchivementPopup* popup = openPopup();
+    for (int row = 0; row < 8; ++row) {
+        SCOPED_TRACE(row);
+        const bool lowest = row < 4;
+        EXPECT_EQ(popup->getAchivementPercentage(row) < 0, lowest);
+        EXPECT_EQ(popup->getClaimButton(row)->isEnabled(), !lowest);
+        EXPECT_FLOAT_EQ(popup->getProgressBar(row)->getPercentage(), lowest ? 0.0f : 100.0f);
+    }
 }
 
 TEST_F(AchivementPopupTest, TheRowsFollowTheTableInTheTallList) {

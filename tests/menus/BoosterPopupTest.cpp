@@ -1,6 +1,7 @@
 // The power shop driven by real taps: its rows, purchases and what they store, the notice of too
 // few diamonds, the way to the diamond shop, and taps that must not reach the screen below.
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,17 @@ TEST_F(BoosterPopupTest, ABuyStoresThePowerAndItsPriceAtTheTapAndShowsTheDebitWh
     advanceSeconds(0.1);
     EXPECT_EQ(shop->getTotalLabel()->getString(), "0");
     EXPECT_EQ(played(kLandingSound), 1);
+}
+
+TEST_F(BoosterPopupTest, ABuyOverAStoredCountAtTheIntLimitKeepsItThereAndStillTakesThePrice) {
+    setTotal(5);
+    setPowerValue(POWER_XRAY, std::numeric_limits<int>::max());
+    BoosterPopup* shop = open<BoosterPopup>();
+    waitForPopIns();
+    tapBuy(shop, kXRayRow);
+    EXPECT_EQ(getPowerValue(POWER_XRAY), std::numeric_limits<int>::max());
+    EXPECT_EQ(getTotalDiamond(), 0);
+    EXPECT_EQ(shop->getCountLabel(kXRayRow)->getString(), std::to_string(std::numeric_limits<int>::max()));
 }
 
 TEST_F(BoosterPopupTest, AQuitRightAfterABuyKeepsBothThePowerAndItsPrice) {

@@ -1,6 +1,7 @@
 // The settings popup driven by real taps: its switches and their set-up when a flag is off, the
 // sign-in button and label, the tab swap, the support pages and their site, and taps that must not
 // reach the screen below, also while it closes.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -140,6 +141,19 @@ TEST_F(SettingPopupTest, TabBSwapsTheSettingAndSupportPanelsAndNamesThePanelLeft
         EXPECT_EQ(popup->settingLayer->getPosition(), support ? engine::Vec2(100000, 100000) : engine::Vec2(0, 0));
         EXPECT_EQ(popup->communityLayer->getPosition(), engine::Vec2(100000, 100000));
     }
+}
+
+TEST_F(SettingPopupTest, TheOffScreenItemsKeepTheirEnglishWordsInEveryLanguage) {
+    LanguageID = 3;
+    open<SettingPopup>();
+    std::vector<std::string> texts;
+    for (engine::Label* label : findAll<engine::Label>()) texts.push_back(label->getString());
+    for (const std::string word : {"More Apps", "Rate Us"}) {
+        SCOPED_TRACE(word);
+        EXPECT_NE(MultiLanguage(word), word) << "the word has a translation to leave out";
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), word), 1);
+    }
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), MultiLanguage("Sign In")), 1) << "the sign label is translated";
 }
 
 TEST_F(SettingPopupTest, SupportButtonsOpenTheirPagesOnTheConfiguredSite) {
