@@ -16,6 +16,7 @@
 #include "levels/LevelCatalogue.h"
 #include "shell/BlockType.h"
 #include "shell/GameGlobals.h"
+#include "tests/board/CatalogueLevels.h"
 
 namespace {
 
@@ -161,93 +162,85 @@ engine::Vec2 edgeToward(const engine::Rect& box, float heading) {
 TEST(CarRouteTest, EverySolvedLevelsRouteFollowsItsRoadCellByCell) {
     constexpr float kBlockSide = 190.0f;  // the block frame's side, before the board's scale
     int routes = 0;
-    for (int32_t size = 3; size <= 7; ++size) {
-        GridWidth = size;
-        GridHeight = size;
-        for (int32_t level = 1; level <= levelCountOfSize(size); ++level) {
-            SCOPED_TRACE(testing::Message() << size << " x " << size << " level " << level);
-            CurrentLevel = level;
-            const std::optional<SwipeLevel> loaded = loadSwipeLevel(size);
-            ASSERT_TRUE(loaded.has_value());
-            const RoadGrid grid = RoadGrid::settled(size, loaded->solution, loaded->ends[0], loaded->ends[1]);
-            const std::vector<int32_t> cells = walkRoad(grid).pathCells(grid);
-            ASSERT_GE(cells.size(), 2u);
-            const float side = kBlockSide * loaded->boxScale;
-            std::vector<RoutePiece> road;
-            std::vector<engine::Vec2> centres;
-            int straights = 0;
-            int curves = 0;
-            for (const int32_t cell : cells) {
-                const engine::Vec2 c = loaded->positions[static_cast<std::size_t>(cell)];
-                const int32_t type = loaded->solution[static_cast<std::size_t>(cell)];
-                road.push_back({type, engine::Rect(c.x - side / 2, c.y - side / 2, side, side), c,
-                                cell == loaded->ends[0]});
-                centres.push_back(c);
-                straights += type == HORIZONTAL_BLOCK || type == VERTICAL_BLOCK ? 1 : 0;
-                curves += type >= CURVE_L_B && type <= CURVE_R_B ? 1 : 0;
-            }
-
-            std::vector<Waypoint> expected;
-            std::vector<const engine::Rect*> cornerBox;  // the curve's box for a corner, else null
-            const std::size_t last = road.size() - 1;
-            for (std::size_t i = 0; i < road.size(); ++i) {
-                const RoutePiece& b = road[i];
-                const engine::Vec2 centre = getPositionUsingBoundingBox(b.type, b.box);
-                if (i == 0) {
-                    expected.push_back({centre, headingBetween(centres[0], centres[1])});
-                } else if (i == last) {
-                    expected.push_back({centre, headingBetween(centres[i - 1], centres[i])});
-                } else if (b.type == HORIZONTAL_BLOCK) {
-                    const float in = headingBetween(centres[i - 1], centres[i]);
-                    expected.push_back({edgeToward(b.box, in == 90 ? 270.0f : 90.0f), in});
-                } else if (b.type == VERTICAL_BLOCK) {
-                    const float out = headingBetween(centres[i], centres[i + 1]);
-                    expected.push_back({edgeToward(b.box, out), out});
-                } else if (b.type >= CURVE_L_B && b.type <= CURVE_R_B) {
-                    const float out = headingBetween(centres[i], centres[i + 1]);
-                    expected.push_back({{}, headingBetween(centres[i - 1], centres[i])});  // the corner, below
-                    cornerBox.resize(expected.size());
-                    cornerBox.back() = &b.box;
-                    expected.push_back({edgeToward(b.box, out), out});
-                }
-            }
-            const std::vector<Waypoint> got = routeWaypoints(road);
-            ASSERT_EQ(got.size(), static_cast<std::size_t>(straights + 2 * curves + 2));
-            ASSERT_EQ(got.size(), expected.size());
-            cornerBox.resize(expected.size());
-            for (std::size_t k = 0; k < got.size(); ++k) {
-                if (cornerBox[k] != nullptr) {
-                    // A corner lies inside its curve's box, off the centre.
-                    EXPECT_TRUE(cornerBox[k]->containsPoint(got[k].point)) << "waypoint " << k;
-                    EXPECT_NE(got[k].point, engine::Vec2(cornerBox[k]->midX(), cornerBox[k]->midY()));
-                    expected[k].point = got[k].point;
-                }
-                EXPECT_EQ(got[k], expected[k]) << "waypoint " << k;
-            }
-
-            const engine::Vec2 carStart = centres[0] + engine::Vec2{0, 20};
-            const std::vector<RouteLeg> legs = routeLegs(carStart, got);
-            ASSERT_EQ(legs.size(), got.size());
-            engine::Vec2 from = carStart;
-            for (std::size_t k = 0; k < legs.size(); ++k) {
-                EXPECT_EQ(legs[k].to, got[k].point);
-                EXPECT_EQ(legs[k].duration,
-                          static_cast<float>(static_cast<double>(from.distance(got[k].point)) * 0.002));
-                from = got[k].point;
-            }
-            EXPECT_EQ(legs.back().heading, got.back().heading);
-
-            int lit = 0;
-            const std::vector<std::optional<float>> delays = highlightDelays(road);
-            for (std::size_t i = 0; i < road.size(); ++i) {
-                ASSERT_EQ(delays[i].has_value(), startsGrey(road[i].type)) << i;
-                if (delays[i]) {
-                    EXPECT_NEAR(*delays[i], 0.2f + 0.3f * static_cast<float>(lit++), kTimeTolerance);
-                }
-            }
-            ++routes;
+    boardtest::forEachCatalogueLevel([&](int32_t size, int32_t, const SwipeLevel& loaded) {
+        const RoadGrid grid = RoadGrid::settled(size, loaded.solution, loaded.ends[0], loaded.ends[1]);
+        const std::vector<int32_t> cells = walkRoad(grid).pathCells(grid);
+        ASSERT_GE(cells.size(), 2u);
+        const float side = kBlockSide * loaded.boxScale;
+        std::vector<RoutePiece> road;
+        std::vector<engine::Vec2> centres;
+        int straights = 0;
+        int curves = 0;
+        for (const int32_t cell : cells) {
+            const engine::Vec2 c = loaded.positions[static_cast<std::size_t>(cell)];
+            const int32_t type = loaded.solution[static_cast<std::size_t>(cell)];
+            road.push_back({type, engine::Rect(c.x - side / 2, c.y - side / 2, side, side), c,
+                            cell == loaded.ends[0]});
+            centres.push_back(c);
+            straights += type == HORIZONTAL_BLOCK || type == VERTICAL_BLOCK ? 1 : 0;
+            curves += type >= CURVE_L_B && type <= CURVE_R_B ? 1 : 0;
         }
-    }
+
+        std::vector<Waypoint> expected;
+        std::vector<const engine::Rect*> cornerBox;  // the curve's box for a corner, else null
+        const std::size_t last = road.size() - 1;
+        for (std::size_t i = 0; i < road.size(); ++i) {
+            const RoutePiece& b = road[i];
+            const engine::Vec2 centre = getPositionUsingBoundingBox(b.type, b.box);
+            if (i == 0) {
+                expected.push_back({centre, headingBetween(centres[0], centres[1])});
+            } else if (i == last) {
+                expected.push_back({centre, headingBetween(centres[i - 1], centres[i])});
+            } else if (b.type == HORIZONTAL_BLOCK) {
+                const float in = headingBetween(centres[i - 1], centres[i]);
+                expected.push_back({edgeToward(b.box, in == 90 ? 270.0f : 90.0f), in});
+            } else if (b.type == VERTICAL_BLOCK) {
+                const float out = headingBetween(centres[i], centres[i + 1]);
+                expected.push_back({edgeToward(b.box, out), out});
+            } else if (b.type >= CURVE_L_B && b.type <= CURVE_R_B) {
+                const float out = headingBetween(centres[i], centres[i + 1]);
+                expected.push_back({{}, headingBetween(centres[i - 1], centres[i])});  // the corner, below
+                cornerBox.resize(expected.size());
+                cornerBox.back() = &b.box;
+                expected.push_back({edgeToward(b.box, out), out});
+            }
+        }
+        const std::vector<Waypoint> got = routeWaypoints(road);
+        ASSERT_EQ(got.size(), static_cast<std::size_t>(straights + 2 * curves + 2));
+        ASSERT_EQ(got.size(), expected.size());
+        cornerBox.resize(expected.size());
+        for (std::size_t k = 0; k < got.size(); ++k) {
+            if (cornerBox[k] != nullptr) {
+                // A corner lies inside its curve's box, off the centre.
+                EXPECT_TRUE(cornerBox[k]->containsPoint(got[k].point)) << "waypoint " << k;
+                EXPECT_NE(got[k].point, engine::Vec2(cornerBox[k]->midX(), cornerBox[k]->midY()));
+                expected[k].point = got[k].point;
+            }
+            EXPECT_EQ(got[k], expected[k]) << "waypoint " << k;
+        }
+
+        const engine::Vec2 carStart = centres[0] + engine::Vec2{0, 20};
+        const std::vector<RouteLeg> legs = routeLegs(carStart, got);
+        ASSERT_EQ(legs.size(), got.size());
+        engine::Vec2 from = carStart;
+        for (std::size_t k = 0; k < legs.size(); ++k) {
+            EXPECT_EQ(legs[k].to, got[k].point);
+            EXPECT_EQ(legs[k].duration,
+                      static_cast<float>(static_cast<double>(from.distance(got[k].point)) * 0.002));
+            from = got[k].point;
+        }
+        EXPECT_EQ(legs.back().heading, got.back().heading);
+
+        int lit = 0;
+        const std::vector<std::optional<float>> delays = highlightDelays(road);
+        for (std::size_t i = 0; i < road.size(); ++i) {
+            ASSERT_EQ(delays[i].has_value(), startsGrey(road[i].type)) << i;
+            if (delays[i]) {
+                EXPECT_NEAR(*delays[i], 0.2f + 0.3f * static_cast<float>(lit++), kTimeTolerance);
+            }
+        }
+        ++routes;
+    });
     EXPECT_GT(routes, 100);
 }
 

@@ -9,6 +9,7 @@
 
 #include "board/RoadWalk.h"
 #include "board/SwipeLevel.h"
+#include "tests/board/CatalogueLevels.h"
 #include "levels/LevelCatalogue.h"
 #include "shell/BlockType.h"
 #include "shell/GameGlobals.h"
@@ -38,30 +39,22 @@ bool adjacent(int32_t a, int32_t b, int32_t side) {
 
 TEST(RoadWalkTest, EverySolvedLevelJoinsItsStartToItsFinishThroughAllItsNonBlankCells) {
     int walked = 0;
-    for (int32_t size = 3; size <= 7; ++size) {
-        GridWidth = size;
-        GridHeight = size;
-        for (int32_t level = 1; level <= levelCountOfSize(size); ++level) {
-            SCOPED_TRACE(testing::Message() << size << " x " << size << " level " << level);
-            CurrentLevel = level;
-            const std::optional<SwipeLevel> loaded = loadSwipeLevel(size);
-            ASSERT_TRUE(loaded.has_value());
-            const RoadGrid grid = RoadGrid::settled(size, loaded->solution, loaded->ends[0], loaded->ends[1]);
-            const RoadWalk walk = walkRoad(grid);
-            ASSERT_TRUE(walk.reachesFinish);
-            const std::vector<int32_t> path = walk.pathCells(grid);
-            EXPECT_EQ(path, walk.walkCells(grid));
-            EXPECT_EQ(path.front(), loaded->ends[0]);
-            EXPECT_EQ(path.back(), loaded->ends[1]);
-            for (std::size_t i = 1; i < path.size(); ++i) EXPECT_TRUE(adjacent(path[i - 1], path[i], size)) << i;
-            std::set<int32_t> roadCells;
-            for (int32_t k = 0; k < size * size; ++k)
-                if (loaded->solution[k] != BLANK_BLOCK) roadCells.insert(k);
-            EXPECT_EQ(std::set<int32_t>(path.begin(), path.end()), roadCells);
-            EXPECT_EQ(path.size(), roadCells.size()) << "a cell entered twice";
-            ++walked;
-        }
-    }
+    boardtest::forEachCatalogueLevel([&](int32_t size, int32_t, const SwipeLevel& loaded) {
+        const RoadGrid grid = RoadGrid::settled(size, loaded.solution, loaded.ends[0], loaded.ends[1]);
+        const RoadWalk walk = walkRoad(grid);
+        ASSERT_TRUE(walk.reachesFinish);
+        const std::vector<int32_t> path = walk.pathCells(grid);
+        EXPECT_EQ(path, walk.walkCells(grid));
+        EXPECT_EQ(path.front(), loaded.ends[0]);
+        EXPECT_EQ(path.back(), loaded.ends[1]);
+        for (std::size_t i = 1; i < path.size(); ++i) EXPECT_TRUE(adjacent(path[i - 1], path[i], size)) << i;
+        std::set<int32_t> roadCells;
+        for (int32_t k = 0; k < size * size; ++k)
+            if (loaded.solution[k] != BLANK_BLOCK) roadCells.insert(k);
+        EXPECT_EQ(std::set<int32_t>(path.begin(), path.end()), roadCells);
+        EXPECT_EQ(path.size(), roadCells.size()) << "a cell entered twice";
+        ++walked;
+    });
     EXPECT_EQ(walked, 75 + 100 + 80 + 100 + 75);
 }
 

@@ -13,6 +13,7 @@
 #include "levels/LevelCatalogue.h"
 #include "shell/BlockType.h"
 #include "shell/GameGlobals.h"
+#include "tests/board/CatalogueLevels.h"
 #include "tests/support/HeadlessTest.h"
 
 namespace {
@@ -62,39 +63,31 @@ std::vector<int32_t> sorted(std::vector<int32_t> types) {
 TEST_F(ShuffleTest, EveryCatalogueLevelEndsShuffledWithItsPiecesKeptAndACountWithinTheLimit) {
     engine::FakePlatform platform;
     int unshuffleable = 0;
-    for (int32_t size = 3; size <= 7; ++size) {
-        GridWidth = size;
-        GridHeight = size;
-        for (int32_t level = 1; level <= levelCountOfSize(size); ++level) {
-            CurrentLevel = level;
-            const std::optional<SwipeLevel> loaded = loadSwipeLevel(size);
-            ASSERT_TRUE(loaded.has_value()) << size << " x " << size << " level " << level;
-            const std::vector<int32_t>& solved = loaded->gridTypes;
-            for (const SwapRule rule : {SwapRule::CountEvery, SwapRule::OnlyChanging}) {
-                SCOPED_TRACE(testing::Message() << size << " x " << size << " level " << level << " rule "
-                                                << static_cast<int>(rule));
-                const ShuffleOutcome outcome = shuffleLevel(solved, level, rule, seeded(platform, isPathPickType),
-                                                            seeded(platform, isBlankPickType));
-                EXPECT_EQ(sorted(outcome.types), sorted(solved));
-                for (std::size_t k = 0; k < solved.size(); ++k)
-                    if (!isBlankPickType(solved[k])) {
-                        EXPECT_EQ(outcome.types[k], solved[k]) << "end piece at " << k;
-                    }
-                if (!isShuffleable(solved)) {
-                    ++unshuffleable;
-                    EXPECT_EQ(outcome.types, solved);
-                    EXPECT_TRUE(outcome.passSwaps.empty());
-                    EXPECT_EQ(outcome.target(), 0);
-                    continue;
+    boardtest::forEachCatalogueLevel([&](int32_t, int32_t level, const SwipeLevel& loaded) {
+        const std::vector<int32_t>& solved = loaded.gridTypes;
+        for (const SwapRule rule : {SwapRule::CountEvery, SwapRule::OnlyChanging}) {
+            SCOPED_TRACE(testing::Message() << "rule " << static_cast<int>(rule));
+            const ShuffleOutcome outcome = shuffleLevel(solved, level, rule, seeded(platform, isPathPickType),
+                                                        seeded(platform, isBlankPickType));
+            EXPECT_EQ(sorted(outcome.types), sorted(solved));
+            for (std::size_t k = 0; k < solved.size(); ++k)
+                if (!isBlankPickType(solved[k])) {
+                    EXPECT_EQ(outcome.types[k], solved[k]) << "end piece at " << k;
                 }
-                EXPECT_NE(outcome.types, solved);
-                ASSERT_FALSE(outcome.passSwaps.empty());
-                for (const int32_t swaps : outcome.passSwaps) EXPECT_LE(swaps, std::min(level + 3, 16));
-                EXPECT_EQ(outcome.target(), outcome.passSwaps.back());
-                EXPECT_GE(outcome.target(), 1);
+            if (!isShuffleable(solved)) {
+                ++unshuffleable;
+                EXPECT_EQ(outcome.types, solved);
+                EXPECT_TRUE(outcome.passSwaps.empty());
+                EXPECT_EQ(outcome.target(), 0);
+                continue;
             }
+            EXPECT_NE(outcome.types, solved);
+            ASSERT_FALSE(outcome.passSwaps.empty());
+            for (const int32_t swaps : outcome.passSwaps) EXPECT_LE(swaps, std::min(level + 3, 16));
+            EXPECT_EQ(outcome.target(), outcome.passSwaps.back());
+            EXPECT_GE(outcome.target(), 1);
         }
-    }
+    });
     // The catalogue gives every level a blank and a road piece.
     EXPECT_EQ(unshuffleable, 0);
 }
