@@ -77,7 +77,7 @@ private:
     void startStep(int32_t start, Side opening) {
         const auto next = neighbour(start, opening);
         if (!next || !accepts(*next, opening)) {
-            if (next) reach(*next, start, true);
+            reach(next.value_or(-1), start, true);
             return;
         }
         found_.pathCells.push_back(start);
@@ -92,7 +92,7 @@ private:
     bool exit(int32_t cell, Side side) {
         const auto next = neighbour(cell, side);
         if (!isOpen(cell, side) || !next || !accepts(*next, side)) {
-            if (next) reach(*next, cell, true);
+            reach(next.value_or(-1), cell, true);
             return false;
         }
         found_.pathCells.push_back(cell);

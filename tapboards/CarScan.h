@@ -34,13 +34,13 @@ struct CarScan {
 
 /// Where the scan stopped next to a block that may complete the road.
 struct ScanReach {
-    int32_t reached = -1;  ///< the cell the road runs into
+    int32_t reached = -1;  ///< the cell the road runs into; -1 for a refused exit with no block there
     int32_t from = -1;     ///< the cell the road leaves toward it
     bool refusedExit = false;  ///< an exit of the car's block (or the start) refused it; else the walk's finish test
 };
 
-/// Asked at each such stop with the scan so far; true when the road is done there, which ends the
-/// scan.
+/// Asked at each such stop (every refused exit, and the walk's finish test) with the scan so far;
+/// true when the road is done there, which ends the scan.
 using ScanReachHandler = std::function<bool(const CarScan& soFar, const ScanReach& reach)>;
 
 /// One scan from `carCell` over `grid` (types and in-line links; the finish cell is read by the

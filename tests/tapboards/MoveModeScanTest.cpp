@@ -87,6 +87,10 @@ TEST(MoveModeScan, StopsNextToPossibleFinishesAndEndsWhereTheHandlerSaysTheRoadI
         {"the walk reaching the finish's opening", {E, E, E, H, H, SL, E, E, E}, 3, 5, {{5, 4, false}}},
         {"CURVE_R_T: both exits refused", {E, B, E, E, RT, B, E, E, E}, 4, -1, {{5, 4, true}, {1, 4, true}}},
         {"the start refused", {E, E, E, E, SR, B, E, E, E}, 4, -1, {{5, 4, true}}},
+        // With no block there the board still retags before its (empty) completion test.
+        {"refused exit at the board's edge", {E, E, E, E, E, H, E, E, E}, 5, -1, {{-1, 5, true}}},
+        {"CURVE_R_T at the edge, then above", {E, E, B, E, E, RT, E, E, E}, 5, -1, {{-1, 5, true}, {2, 5, true}}},
+        {"the start facing the edge", {E, E, E, E, E, SR, E, E, E}, 5, -1, {{-1, 5, true}}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
