@@ -76,6 +76,8 @@ std::vector<SearchCase> searchCases() {
          std::nullopt, {0, 1}, 2, H, Ends::NoMove, false, 2, Side::Left, true},
         {"none of the type: Target Mode's hint tells and walks", Board::Classic, Act::Hint, 4, kNoneOfType, {13, 14},
          std::nullopt, {0}, 1, H, Ends::NoMove, true, 0, Side::Right, true},
+        {"none of the type: Liberty Mode's hint tells and walks", Board::Star, Act::Hint, 4, kNoneOfType, {13, 14},
+         std::nullopt, {0}, 1, H, Ends::NoMove, true, 0, Side::Right, true},
         {"none of the type: Rotation Mode's hint ends silently", Board::Rotation, Act::Hint, 4, kNoneOfType, {13, 14},
          std::nullopt, {0}, 1, H, Ends::NoMove, false, 0, Side::Right, false},
         {"none of the type: Rotation Mode's Magnifier tells and walks", Board::Rotation, Act::Magnifier, 4, kNoneOfType,

@@ -222,6 +222,57 @@ TEST_F(SwipeMoveTest, AnEndPieceStillGrowingInShakesAtTheRefusalAndEndsOnItsCell
     expectSettled(*board);
 }
 
+TEST_F(SwipeMoveTest, ASnapBackShakesTheBlockThatGlowedLastEvenInAnEarlierDragOnlyIfItIsAnEndPiece) {
+    boot();
+    chooseLevel(5555, 7, 6);
+    SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
+    ASSERT_NE(board, nullptr);
+    const int finish = board->sourceDestination[1];
+    Block* finishBlock = blockAt(*board, finish);
+    const engine::Vec2 home = board->gridPositions[finish];
+    const auto isBlank = [](int32_t t) { return t == BLANK_BLOCK; };
+    const int blank = cellWhere(*board, isBlank);
+    const int otherBlank = cellWhere(*board, isBlank, {blank});
+    ASSERT_GE(otherBlank, 0);
+    // Below the bottom row, out of every box and of the drop circle's reach.
+    const int bottom = cellWhere(*board, [](int32_t t) { return !isEndType(t); }, {}, 42);
+    const float boxHeight = blockAt(*board, 0)->getBoundingBox().size.height;
+    const engine::Vec2 nowhere =
+        board->gridPositions[bottom] - engine::Vec2{0, boxHeight * 0.5f + 30.0f * board->boxScale + 3.0f};
+    const auto finishShakes = [&] {
+        int shakes = 0;
+        bool out = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            stepFrames(1);
+            const bool nowOut = finishBlock->getPosition().x > home.x + 2.5f;
+            shakes += nowOut && !out ? 1 : 0;
+            out = nowOut;
+        }
+        return shakes;
+    };
+
+    dropOnCell(*board, blank, finish);  // the finish glows and refuses
+    ASSERT_EQ(finishShakes(), 6);
+    ASSERT_TRUE(settle(*board));
+
+    // A later drag that hovers nothing: the finish glowed last, so it shakes again.
+    touchBegan(board->gridPositions[blank]);
+    touchMoved(nowhere);
+    touchEnded(nowhere);
+    EXPECT_EQ(finishShakes(), 6);
+    ASSERT_TRUE(settle(*board));
+
+    // Once a blank has glowed last, a snap-back shakes nothing.
+    touchBegan(board->gridPositions[blank]);
+    touchMoved(board->gridPositions[otherBlank]);
+    touchMoved(nowhere);
+    touchEnded(nowhere);
+    EXPECT_EQ(finishShakes(), 0);
+    EXPECT_FALSE(isStillMoving(blockAt(*board, otherBlank)));
+    EXPECT_EQ(board->hud->getMoves(), 0);
+    expectSettled(*board);
+}
+
 TEST_F(SwipeMoveTest, NothingIsPickedFromAnEndAFixedAnEmptyOrAMovingBlockYetTheTouchIsClaimed) {
     enum class Kind { End, Fixed, Empty, Moving };
     const std::vector<std::pair<const char*, Kind>> rows = {
