@@ -469,5 +469,52 @@ TEST_F(SwipeMoveTest, OnlyATapUnder20OnEachAxisTurnsAPieceAndATapOnABlankDoesNot
     EXPECT_EQ(board->hud->getMoves(), moves);
 }
 
+TEST_F(SwipeMoveTest, UndoTakesBackOnlyTheSwapKeepsTheCountAndLikeASnapBackWalksNothing) {
+    chooseLevel(5556, 4, 6);
+    SwipeBoard* board = openSettledBoard<SwipeRotationMode>();
+    ASSERT_NE(board, nullptr);
+    board->hud->moveLimit = 1000;
+    const std::vector<int32_t> solved = board->solutionTypes;
+    arrange(*board, solved);
+    const auto isBlank = [](int32_t t) { return t == BLANK_BLOCK; };
+    const int piece = cellWhere(*board, isRoadType);
+    const int turned = cellWhere(*board, isRoadType, {piece});
+    const int blank = cellWhere(*board, isBlank);
+    const int otherBlank = cellWhere(*board, isBlank, {blank});
+    ASSERT_GE(otherBlank, 0);
+    ASSERT_GE(turned, 0);
+
+    dropOnCell(*board, piece, blank);  // breaks the road
+    ASSERT_TRUE(settle(*board));
+    // Four quarter turns bring the piece back; none of them is an undo entry.
+    for (int turn = 0; turn < 4; ++turn) {
+        tap(board->gridPositions[turned]);
+        ASSERT_TRUE(settle(*board));
+    }
+    ASSERT_EQ(board->hud->getMoves(), 5);
+    ASSERT_EQ(board->undoPicked.size(), 1u);
+
+    board->UndoCall();  // joins the road again, unwalked
+    EXPECT_EQ(typesByCell(*board), solved);
+    EXPECT_TRUE(board->undoPicked.empty());
+    EXPECT_EQ(board->hud->getMoves(), 5);
+    EXPECT_FALSE(board->pathDone);
+    // A snap-back: dropped below the bottom row, out of every box and of the drop circle's reach.
+    const float boxHeight = blockAt(*board, 0)->getBoundingBox().size.height;
+    const engine::Vec2 nowhere =
+        board->gridPositions[12] - engine::Vec2{0, boxHeight * 0.5f + 30.0f * board->boxScale + 3.0f};
+    touchBegan(board->gridPositions[blank]);
+    touchMoved(nowhere);
+    touchEnded(nowhere);
+    ASSERT_TRUE(settle(*board));
+    EXPECT_FALSE(board->pathDone);
+    EXPECT_EQ(board->hud->getMoves(), 5);
+    expectSettled(*board);
+
+    dropOnCell(*board, blank, otherBlank);  // the next walk finds the road the undo joined
+    ASSERT_TRUE(settle(*board));
+    EXPECT_TRUE(board->pathDone);
+}
+
 }  // namespace
 }  // namespace boardtest
