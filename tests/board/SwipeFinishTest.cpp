@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,9 +17,11 @@
 #include "engine/Format.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
+#include "engine/JavaMethods.h"
 #include "engine/ParticleSystem.h"
 #include "engine/SettingsStore.h"
 #include "engine/TouchListener.h"
+#include "host/GameJavaHost.h"
 #include "levels/LevelCatalogue.h"
 #include "menus/LevelCompletePopup.h"
 #include "shell/BlockType.h"
@@ -32,11 +35,21 @@ using Values = std::map<std::string, engine::SettingsStore::Value, std::less<>>;
 
 class SwipeFinishTest : public BoardTest {
 protected:
+    std::size_t scoresSubmitted() const {
+        return static_cast<std::size_t>(std::count_if(gameHost->calls().begin(), gameHost->calls().end(),
+                                                      [](const host::JavaCall& call) { return call.method.name == "submitScore"; }));
+    }
+
+    std::shared_ptr<host::RecordingJavaHost> gameHost;
+
     /// A fresh engine on an empty store, so that each case starts from what it writes itself.
     void bootOnEmptyStore() {
         std::filesystem::remove_all(storeFolder());
         std::filesystem::create_directories(storeFolder());
         boot();
+        // The game's own host declarations, so that a leaderboard call would be recorded.
+        gameHost = host::makeGameJavaHost();
+        engine().javaMethods().setBackend(gameHost);
     }
 
     /// Opens the row's board on (size, level), waits for its pop-in, arranges it one swap from its
@@ -154,6 +167,7 @@ TEST_F(SwipeFinishTest, EachCaseWritesItsValuesOneFlushAtATimeAndThePopupGetsThe
             solved->hud->moveCount = row.moves;
 
             const Values before = storeValues();
+            const std::size_t scoresBefore = scoresSubmitted();
             const std::vector<std::string> events = storeEventsOf([solved] { solved->UnUsedBlockRemove(); });
 
             const auto key = [&](const char* format, auto... args) { return engine::formatText(format, args...); };
@@ -196,6 +210,7 @@ TEST_F(SwipeFinishTest, EachCaseWritesItsValuesOneFlushAtATimeAndThePopupGetsThe
             EXPECT_EQ(CurrentLevel, row.level);
             advanceSeconds(2.3);
             EXPECT_EQ(popup->getBadge()->getScale(), row.badge ? 1.0f : 0.0f);
+            EXPECT_EQ(scoresSubmitted(), scoresBefore) << "no leaderboard at the finish";
         }
     }
 }
