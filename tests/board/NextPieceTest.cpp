@@ -156,7 +156,20 @@ TEST_F(NextPieceTest, TheHintAndTheMagnifierFindTheSameNextPieceOnEveryBoard) {
         }
         EXPECT_EQ(SelectedPower, POWER_MAGNIFIER);
         EXPECT_EQ(getPowerValue(POWER_MAGNIFIER), 2);  // spent, found or not
-        advanceSeconds(0.4);
+        if (row.ends == Ends::Moves) {
+            // Halfway through the 0.3 s, eased out at rate 0.5: a quarter of the way.
+            advanceSeconds(0.15);
+            const engine::Vec2 quarter = chosenAt + (fillAt - chosenAt) * 0.25f;
+            const float tolerance = 0.03f * fillAt.distance(chosenAt);
+            EXPECT_NEAR(chosen->getPosition().x, quarter.x, tolerance);
+            EXPECT_NEAR(chosen->getPosition().y, quarter.y, tolerance);
+            const engine::Vec2 mirrored = fillAt + chosenAt - quarter;
+            EXPECT_NEAR(filler->getPosition().x, mirrored.x, tolerance);
+            EXPECT_NEAR(filler->getPosition().y, mirrored.y, tolerance);
+            advanceSeconds(0.25);
+        } else {
+            advanceSeconds(0.4);
+        }
         expectSettled(*board);
         if (row.ends == Ends::Moves) {
             ASSERT_NE(chosen, nullptr);
