@@ -188,6 +188,14 @@ TEST_F(RunnerScriptTest, AStartScreenIsTheFirstSceneOpenedWithItsGlobalsAndMusic
     const Output board = runWith("--seed 1 --seconds 0.5 --start board 5555 4 2 --dump 0.5 --show music,node");
     EXPECT_TRUE(hasLine(board.out, "0.000 music play \"play area music.mp3\" loop")) << board.out;
     EXPECT_EQ(count(board.out, " Block "), 16u);
+    // Swipe and tap boards alike name their mode, size and level in a dump.
+    for (const char* start : {"5555 4 2", "5552 5 3"}) {
+        SCOPED_TRACE(start);
+        const Output dump = runWith(std::string("--seed 1 --seconds 0.5 --dump 0.5 --show node --start board ") + start);
+        ASSERT_GT(nodeLines(dump.out).size(), 1u) << dump.err;
+        const std::string line = nodeLines(dump.out)[1];
+        EXPECT_EQ(fieldOf(line, "mode") + " " + fieldOf(line, "size") + " " + fieldOf(line, "level"), start) << line;
+    }
     const Output levels = runWith("--seed 1 --seconds 0.5 --start levels 5556 5 --dump 0.5 --show node");
     EXPECT_EQ(count(levels.out, " engine::Button "), 80u);
 }
