@@ -17,6 +17,7 @@
 #include "engine/SpriteFrame.h"
 #include "menus/BoardScene.h"
 #include "shell/GameGlobals.h"
+#include "tapboards/TapBoard.h"
 
 namespace {
 
@@ -45,12 +46,10 @@ std::string pictureOf(const engine::Node& node) {
     return {};
 }
 
-// A swipe board's mode (from its class), side (from its cells), level (the one the game's globals
-// hold, which the board was built from), the HUD's move count and whether the road is done.
-std::string boardFields(const engine::Node& node) {
-    const BoardKind kind = swipeBoardKindOf(&node);
-    if (kind == BoardKind::None) return {};
-    const auto& board = static_cast<const SwipeBoard&>(node);
+// A board's mode (from its class), side (from its cells), level (the one the game's globals hold,
+// which the board was built from), the HUD's move count and whether the road is done.
+template <typename Board>
+std::string boardFields(const Board& board, BoardKind kind) {
     int32_t mode = 0;
     for (int32_t code = 5550; code <= 5556; ++code)
         if (boardKindOfMode(code) == kind) mode = code;
@@ -59,6 +58,13 @@ std::string boardFields(const engine::Node& node) {
     return " mode=" + std::to_string(mode) + " size=" + std::to_string(side) + " level=" +
            std::to_string(CurrentLevel) + " moves=" + std::to_string(board.hud != nullptr ? board.hud->getMoves() : 0) +
            " done=" + (board.pathDone ? "1" : "0");
+}
+
+std::string boardFields(const engine::Node& node) {
+    const BoardKind kind = boardKindOf(&node);
+    if (kind == BoardKind::None) return {};
+    if (swipeBoardKindOf(&node) != BoardKind::None) return boardFields(static_cast<const SwipeBoard&>(node), kind);
+    return boardFields(static_cast<const TapBoard&>(node), kind);
 }
 
 void dumpNode(const engine::Node& node, int depth, Transcript& transcript) {

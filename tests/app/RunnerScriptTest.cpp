@@ -103,6 +103,20 @@ TEST_F(RunnerScriptTest, AnInputLandsAtTheFirstFrameAtOrAfterItsTimeAndReachesTh
     EXPECT_TRUE(out.out.ends_with(" to GridSelection\n")) << out.out;
 }
 
+TEST_F(RunnerScriptTest, AScriptOnStandardInputSendsTheAppAwayAndBackAndPressesBack) {
+    const auto file = folder.path / "stdin-script";
+    std::ofstream(file) << "0.5 background\n1 foreground\n2.5 back\n";
+    const Output out = run("--store " + store.path.string() +
+                               " --seed 1 --seconds 3 --start levels 5554 3 --input - --show input,music,scene",
+                           "<" + file.string());
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(out.out,
+              "0.017 scene LevelSelection\n"
+              "0.500 input background\n0.500 music volume 0\n"
+              "1.000 input foreground\n1.000 music volume 1\n"
+              "2.500 input back\n2.517 scene TransitionRoundFade to GridSelection\n");
+}
+
 TEST_F(RunnerScriptTest, ADragScrollsTheLevelListByItsLengthAndTheScriptGoesOnAfterIt) {
     const Output out = runWith("--seed 1 --seconds 1 --start levels 5554 3 --show input,node --dump 0.1 --dump 0.6",
                                "0.2 drag 320 500 320 700 0.2\n0.4 back\n");
@@ -188,6 +202,14 @@ TEST_F(RunnerScriptTest, AStartScreenIsTheFirstSceneOpenedWithItsGlobalsAndMusic
     const Output board = runWith("--seed 1 --seconds 0.5 --start board 5555 4 2 --dump 0.5 --show music,node");
     EXPECT_TRUE(hasLine(board.out, "0.000 music play \"play area music.mp3\" loop")) << board.out;
     EXPECT_EQ(count(board.out, " Block "), 16u);
+    // Swipe and tap boards alike name their mode, size and level in a dump.
+    for (const char* start : {"5555 4 2", "5552 5 3"}) {
+        SCOPED_TRACE(start);
+        const Output dump = runWith(std::string("--seed 1 --seconds 0.5 --dump 0.5 --show node --start board ") + start);
+        ASSERT_GT(nodeLines(dump.out).size(), 1u) << dump.err;
+        const std::string line = nodeLines(dump.out)[1];
+        EXPECT_EQ(fieldOf(line, "mode") + " " + fieldOf(line, "size") + " " + fieldOf(line, "level"), start) << line;
+    }
     const Output levels = runWith("--seed 1 --seconds 0.5 --start levels 5556 5 --dump 0.5 --show node");
     EXPECT_EQ(count(levels.out, " engine::Button "), 80u);
 }
