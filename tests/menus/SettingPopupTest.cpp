@@ -12,6 +12,7 @@
 #include "engine/Layer.h"
 #include "engine/SystemServices.h"
 #include "menus/SettingPopup.h"
+#include "shell/AndroidJNI.h"
 #include "shell/GameGlobals.h"
 #include "shell/ScreenHelpers.h"
 #include "shell/SupportSiteSetting.h"
@@ -103,7 +104,7 @@ TEST_F(SettingPopupTest, TheSignButtonAsksByIsSignInAndItsLabelFollowsTheFlagOnT
     EXPECT_EQ(popup->signInLabel->getString(), MultiLanguage("Sign In"));
     tap(worldCentre(popup->signInButton));
     EXPECT_EQ(javaCallsOf("signin"), 1);
-    isSignIn = true;
+    AndroidJNI::SignInSuccessfully();
     stepFrames(1);
     EXPECT_EQ(popup->signInLabel->getString(), MultiLanguage("Sign Out"));
     advanceSeconds(0.5);

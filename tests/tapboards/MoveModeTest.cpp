@@ -366,5 +366,37 @@ TEST_F(MoveModeTest, APickArmedAtTheLossNeitherSlidesNorRescans) {
     EXPECT_FALSE(logged("Level Completed"));
 }
 
+// A loss clears no history: the HUD's Undo still takes the last slide back, with the lost car on
+// its block, and neither rescans nor counts.
+TEST_F(MoveModeTest, UndoAfterALossTakesTheSlideBackWithoutARescan) {
+    MoveMode* board = openMove(3, 1);
+    ASSERT_NE(board, nullptr);
+    advanceSeconds(popDelay(*board) + 0.3);
+    const std::vector<int32_t> dealt = typesByCell(*board);
+    Block* curve = blockAt(*board, 3);
+    slideCell(*board, 3, {30, 0});  // the CURVE_R_B into cell 4: the road now runs down into a hole
+    ASSERT_EQ(board->undoPicked.size(), 1u);
+    for (int frame = 0; frame < 1200 && !board->pathDone; ++frame) stepFrames(1);
+    ASSERT_TRUE(logged("Level Failed"));
+    ASSERT_EQ(board->carBlock, curve);
+    const std::vector<int32_t> tags = board->pathTags;
+    advanceSeconds(0.4);
+
+    const engine::Node* undo = board->hud->undoButton;
+    tap(undo->convertToWorldSpace({undo->getContentSize().width / 2, undo->getContentSize().height / 2}));
+    advanceSeconds(0.3);
+    EXPECT_EQ(typesByCell(*board), dealt);
+    EXPECT_EQ(curve->getPosition(), board->gridPositions[3]);
+    EXPECT_EQ(curve->getTag(), 2373 + 3);
+    EXPECT_EQ(board->car->getParent(), curve);
+    EXPECT_TRUE(board->undoPicked.empty());
+    EXPECT_EQ(board->hud->undoButton->getColour(), engine::Colour3B(166, 166, 166));
+    EXPECT_EQ(board->hud->getMoves(), 1);
+    EXPECT_TRUE(board->pathDone);
+    EXPECT_EQ(board->pathTags, tags) << "undo scans nothing";
+    EXPECT_TRUE(board->driveQueue.empty());
+    EXPECT_FALSE(logged("Level Completed"));
+}
+
 }  // namespace
 }  // namespace taptest
