@@ -2,13 +2,11 @@
 // one frame with it open over a screen while its list glides.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "bench/BenchEngine.h"
 #include "engine/Engine.h"
 #include "engine/Layer.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
-#include "engine/SpriteFrameCache.h"
 #include "menus/AchivementPopup.h"
 #include "shell/GameGlobals.h"
 #include "shell/ProgressStore.h"
@@ -19,12 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// A fresh engine with the atlases, in "Target Mode" with some levels open on each size.
 engine::Engine& bootPopupEngine() {
-    engine::Engine::reset();
-    resetGameGlobals();
-    engine::Engine& eng = engine::Engine::get();
-    eng.setDesignSize({640, 1136});
-    for (int i = 1; i <= 6; ++i)
-        eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
+    engine::Engine& eng = benchsetup::bootWithAtlases();
     LevelMode = 5555;
     for (int size = 3; size <= 7; ++size) setCurrentLevel(LevelMode, size, 5 * size);
     return eng;

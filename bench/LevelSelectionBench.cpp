@@ -2,13 +2,11 @@
 // diamonds, and the loading overlay), and one frame of its list dragged by a finger.
 #include <benchmark/benchmark.h>
 
-#include <string>
-
+#include "bench/BenchEngine.h"
 #include "engine/Engine.h"
 #include "engine/Ref.h"
 #include "engine/Scene.h"
 #include "engine/Touch.h"
-#include "engine/SpriteFrameCache.h"
 #include "menus/LevelSelection.h"
 #include "shell/GameGlobals.h"
 #include "shell/ProgressStore.h"
@@ -19,12 +17,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 
 /// A fresh engine with the atlases, on a 4 x 4 "Target Mode" list with 40 levels open.
 engine::Engine& bootChooserEngine() {
-    engine::Engine::reset();
-    resetGameGlobals();
-    engine::Engine& eng = engine::Engine::get();
-    eng.setDesignSize({640, 1136});
-    for (int i = 1; i <= 6; ++i)
-        eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
+    engine::Engine& eng = benchsetup::bootWithAtlases();
     LevelMode = 5555;
     GridWidth = GridHeight = 4;
     setCurrentLevel(LevelMode, GridWidth, 40);

@@ -2,11 +2,9 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "engine/Engine.h"
+#include "bench/BenchEngine.h"
 #include "engine/FakePlatform.h"
-#include "engine/SpriteFrameCache.h"
 #include "shell/GameGlobals.h"
 
 namespace benchsetup {
@@ -14,13 +12,7 @@ namespace benchsetup {
 /// A fresh engine with seeded chance and no Java side, the atlases loaded, on level 40 of the
 /// 7 x 7 boards of `mode`.
 inline void prepareSevenBySeven(int mode = 5555) {
-    engine::Engine::reset();
-    resetGameGlobals();
-    engine::Engine& eng = engine::Engine::get();
-    eng.setPlatform(std::make_unique<engine::FakePlatform>());
-    eng.setDesignSize({640, 1136});
-    for (int i = 1; i <= 6; ++i)
-        eng.spriteFrameCache().addSpriteFramesWithFile("Marbelquist-" + std::to_string(i) + ".plist");
+    bootWithAtlases(std::make_unique<engine::FakePlatform>());
     isIphone5 = true;
     SelectedTheme = 2;
     LevelMode = mode;
