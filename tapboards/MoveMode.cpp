@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/BlockGrid.h"
+#include "board/BoardNodes.h"
 #include "board/BlockMotion.h"
 #include "board/CarRoute.h"
 #include "engine/Actions.h"
@@ -64,10 +65,7 @@ constexpr int kZeroPulses = 5;
 constexpr float kZeroPulseHalf = 0.2f;
 constexpr float kZeroPulseScale = 0.9f;
 
-constexpr int kCarZ = 100;
 constexpr float kCarGlobalZ = 1.0f;
-constexpr uint8_t kRouteStarted = 254;
-constexpr uint8_t kRouteWaiting = 255;
 constexpr float kDriveFireY = 40.0f;
 constexpr float kLossFade = 0.3f;
 constexpr const char* kLossParticle = "CarDestroy.plist";
@@ -247,7 +245,7 @@ void MoveMode::CarMovement() {
         isLevelCompleted();
         if (driveQueue.empty() && !pathDone) destroyCar();
     }
-    if (pathDone && car->getOpacity() == kRouteWaiting && !isStillMoving(car)) startRoute();
+    if (pathDone && car->getOpacity() == kCarWaiting && !isStillMoving(car)) startRoute();
 }
 
 void MoveMode::moveCarTo(engine::Node* parent) {
@@ -274,7 +272,8 @@ void MoveMode::destroyCar() {
 
 void MoveMode::startRoute() {
     moveCarTo(blockLayer);
-    car->setOpacity(kRouteStarted);
+    // Marked as the other boards' tap marks it, so the route starts once.
+    car->setOpacity(kCarTapped);
     startDrive();
 }
 
