@@ -175,10 +175,7 @@ void MoveMode::isLevelCompleted() {
     if (pathDone) return;
     pathTags.clear();
     driveQueue.clear();
-    const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
-    for (int32_t i = 0; i < n; ++i)
-        for (int32_t j = 0; j < n; ++j)
-            if (blocks[i][j] != nullptr) blocks[i][j]->ResetAllGate();
+    for (Block* block : ::blocksInTableOrder(blocks, GridWidth)) block->ResetAllGate();
     if (carBlock == nullptr) return;
     carBlock->PrintAllInfo();
 

@@ -461,8 +461,9 @@ Block* TapBoard::getSprite(Block* block, int32_t direction) const {
 
 bool TapBoard::opensBackToward(const Block* reached, const Block* from) const {
     if (reached == nullptr || from == nullptr) return false;
+    const BlockGrid grid(*blockLayer, GridWidth);
     for (const int32_t direction : {SWIPE_LEFT, SWIPE_RIGHT, SWIPE_UP, SWIPE_DOWN})
-        if (BlockGrid(*blockLayer, GridWidth).getSprite(from, direction) == reached &&
+        if (grid.getSprite(from, direction) == reached &&
             reached->getBlockType() == roadsearch::endPieceFacing(*roadsearch::sideOf(direction)))
             return true;
     return false;
