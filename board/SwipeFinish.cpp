@@ -42,11 +42,8 @@ void SwipeBoard::UnUsedBlockRemove() {
 
     // The popup is given the best as it stood before this finish, so that its badge can tell a new best.
     const int bestBefore = getBestValue(LevelMode, GridWidth, CurrentLevel);
-    const int moves = hud->getMoves();
-    if (!isLevelCompletedOrNot(LevelMode, GridWidth, CurrentLevel) || bestBefore > moves)
-        setBestValue(LevelMode, GridWidth, CurrentLevel, moves);
-    setLevelCompleted(LevelMode, GridWidth, CurrentLevel);
-    if (getCurrentLevel(LevelMode, GridWidth) <= CurrentLevel) setCurrentLevel(LevelMode, GridWidth, CurrentLevel + 1);
+    recordFinish(LevelMode, GridWidth, CurrentLevel, hud->getMoves());
+    unlockLevelAfter(LevelMode, GridWidth, CurrentLevel);
 
     hud->DisableTouch();
     touchListener->setEnabled(false);

@@ -161,6 +161,16 @@ int getBestValue(int mode, int size, int level) {
     return store().getInt(bestValueKey(mode, size, level));
 }
 
+void recordFinish(int mode, int size, int level, int moves) {
+    if (!isLevelCompletedOrNot(mode, size, level) || getBestValue(mode, size, level) > moves)
+        setBestValue(mode, size, level, moves);
+    setLevelCompleted(mode, size, level);
+}
+
+void unlockLevelAfter(int mode, int size, int level) {
+    if (getCurrentLevel(mode, size) <= level) setCurrentLevel(mode, size, level + 1);
+}
+
 void setDiamondValue(int mode, int size, int level, int count) {
     // The level's count and the total reach the file together: a stop between two flushes would
     // lose the diamonds for good (the count is stored, so they are never credited again).

@@ -41,6 +41,12 @@ bool isLevelCompletedOrNot(int mode, int size, int level);
 /// Best move count of the level = moves.
 void setBestValue(int mode, int size, int level, int moves);
 int getBestValue(int mode, int size, int level);
+/// A finish in `moves`: stored as the level's best when the level was not finished before or
+/// `moves` beats the best; then the level is marked completed (each write flushed on its own).
+void recordFinish(int mode, int size, int level, int moves);
+/// Opens the level after `level` unless a later one is open already: replaying an older level
+/// unlocks nothing.
+void unlockLevelAfter(int mode, int size, int level);
 
 /// Pickup count of the level = count, and the whole count is added to the diamond total (not its
 /// increase over the stored count: callers rely on this); both in one flush.

@@ -567,16 +567,10 @@ void TapBoard::UnUsedBlockRemove() {
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->stopSystem();
     if (rules.finish == FinishStore::BestMoves) {
-        const int32_t moves = hud->getMoves();
-        // Written one after the other, as the progress store has always kept them.
-        if (!isLevelCompletedOrNot(LevelMode, GridWidth, CurrentLevel) ||
-            getBestValue(LevelMode, GridWidth, CurrentLevel) > moves)
-            setBestValue(LevelMode, GridWidth, CurrentLevel, moves);
-        setLevelCompleted(LevelMode, GridWidth, CurrentLevel);
+        recordFinish(LevelMode, GridWidth, CurrentLevel, hud->getMoves());
     } else {
         setLevelCompleted(LevelMode, GridWidth, CurrentLevel);
-        // Replaying an older level unlocks nothing.
-        if (getCurrentLevel(LevelMode, GridWidth) <= CurrentLevel) setCurrentLevel(LevelMode, GridWidth, CurrentLevel + 1);
+        unlockLevelAfter(LevelMode, GridWidth, CurrentLevel);
     }
     const int32_t cells = GridWidth * GridWidth;
     for (int32_t k = 0; k < cells; ++k) {
