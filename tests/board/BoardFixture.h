@@ -16,6 +16,7 @@
 #include "board/SwipeRotationMode.h"
 #include "board/SwipeStarMode.h"
 #include "engine/Audio.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "shell/Block.h"
@@ -28,6 +29,7 @@ namespace boardtest {
 inline bool isEndType(int32_t type) { return type >= SCREWED_B && type <= SCREWED_L; }
 /// A straight or curve piece that a board lets the player move (and turn).
 inline bool isRoadType(int32_t type) { return type >= HORIZONTAL_BLOCK && type <= CURVE_R_B; }
+inline bool isBlankType(int32_t type) { return type == BLANK_BLOCK; }
 
 class BoardTest : public shelltest::ShellTest {
 public:
@@ -146,6 +148,14 @@ public:
         if (roadCell < 0 || blankCell < 0) return {-1, -1};
         arrangeSolutionSwapped(board, roadCell, blankCell);
         return {roadCell, blankCell};
+    }
+
+    /// The praise words on the board: one per completion.
+    static int praiseWords(const SwipeBoard& board) {
+        int words = 0;
+        for (const engine::Node* child : board.getChildren())
+            if (dynamic_cast<const engine::Label*>(child) != nullptr) ++words;
+        return words;
     }
 
     /// How many times the effect has been started.

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "board/PowerUpJocker.h"
-#include "engine/Label.h"
 #include "engine/SystemServices.h"
 #include "shell/BlockType.h"
 #include "shell/PowerType.h"
@@ -99,14 +98,6 @@ public:
             if (!inside) return block;
         }
         return nullptr;
-    }
-
-    /// The praise words on the board: one per completion.
-    static int praiseWords(const SwipeBoard& board) {
-        int words = 0;
-        for (const engine::Node* child : board.getChildren())
-            if (dynamic_cast<const engine::Label*>(child) != nullptr) ++words;
-        return words;
     }
 
     std::size_t messageBoxes() { return engine().system().getMessageBoxes().size(); }
