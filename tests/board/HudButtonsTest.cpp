@@ -56,10 +56,6 @@ protected:
         return hud;
     }
 
-    static engine::Vec2 worldCentre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
     static engine::Vec2 worldOfBlock(const SwipeBoard& board, const Block* block) {
         return board.blockLayer->convertToWorldSpace(block->getPosition());
     }

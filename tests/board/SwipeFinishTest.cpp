@@ -95,11 +95,6 @@ protected:
         return board.blockLayer->convertToWorldSpace(board.gridPositions[static_cast<std::size_t>(cell)]);
     }
 
-    /// The world point at the centre of the car, where a player taps it.
-    static engine::Vec2 carInWorld(const SwipeBoard& board) {
-        const engine::Size size = board.car->getContentSize();
-        return board.car->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
 
     /// The board's level-complete popups.
     static std::vector<LevelCompletePopup*> popupsOn(const SwipeBoard& board) {
@@ -257,7 +252,7 @@ TEST_F(SwipeFinishTest, TheFinishEndsTheDrivesSoundAndExhaustSwitchesInputOffCel
         const std::vector<int32_t> types = typesByCell(*board);
         const auto [from, to] = oneSwapFromSolution(*board);
         drag(cellInWorld(*board, from), cellInWorld(*board, to));
-        tap(carInWorld(*board));
+        tap(worldCentre(board->car));
         advanceSeconds(0.25);
         EXPECT_EQ(typesByCell(*board), types);
         expectSettled(*board);
@@ -280,7 +275,7 @@ TEST_F(SwipeFinishTest, ABoardSolvedByADragAndDrivenByACarTapFinishesOnceAndShow
         ASSERT_NE(board, nullptr);
         ASSERT_EQ(board->hud->getMoves(), 1);
 
-        tap(carInWorld(*board));
+        tap(worldCentre(board->car));
         const engine::EffectId carSound = static_cast<engine::EffectId>(board->carSoundId);
         ASSERT_NE(carSound, 0u);
         int frames = 0;

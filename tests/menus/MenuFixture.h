@@ -62,11 +62,6 @@ protected:
             return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
         }));
     }
-    /// The centre of a node in world space.
-    static engine::Vec2 worldCentre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
 
     /// Runs the scene in place of the running one (or as the first), one frame, and forgets the
     /// changes so far.

@@ -70,6 +70,11 @@ protected:
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 4);
     /// The back key, released.
     void pressBack();
+    /// The centre of a node in world space, where a tap hits it.
+    static engine::Vec2 worldCentre(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
 
     // The app's life --------------------------------------------------------------------------------
     /// The host's activity pauses / resumes: the registered application is told (there must be one).
