@@ -158,13 +158,6 @@ public:
         return words;
     }
 
-    /// How many times the effect has been started.
-    int played(const std::string& file) {
-        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
-            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
-        }));
-    }
-
     /// The blocks of the board in table order.
     template <class Board>
     static std::vector<Block*> blocksOf(const Board& board) {

@@ -56,12 +56,6 @@ protected:
         return static_cast<int>(std::count_if(gameHost->calls().begin(), gameHost->calls().end(),
                                               [&](const host::JavaCall& call) { return call.method.name == method; }));
     }
-    /// How many times the effect was started.
-    int played(const std::string& file) {
-        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
-            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
-        }));
-    }
 
     /// Runs the scene in place of the running one (or as the first), one frame, and forgets the
     /// changes so far.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -98,6 +99,12 @@ protected:
     const std::vector<std::string>& engineLog();
     const std::vector<engine::SystemLogEntry>& systemLog();
     const std::vector<engine::AudioCall>& audioCalls();
+    /// How many times the effect has been started.
+    int played(const std::string& file) {
+        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
+            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
+        }));
+    }
     const std::vector<host::JavaCall>& javaCalls() { return javaHost_->calls(); }
     /// Every value the store holds now (in memory; flushed or not), as a sorted copy.
     std::map<std::string, engine::SettingsStore::Value, std::less<>> storeValues();
