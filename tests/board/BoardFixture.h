@@ -158,6 +158,17 @@ public:
         return words;
     }
 
+    /// Where cell `cell`'s grid point lies in world space, where a touch reaches it.
+    template <class Board>
+    static engine::Vec2 worldOfCell(const Board& board, int cell) {
+        return board.blockLayer->convertToWorldSpace(board.gridPositions[static_cast<std::size_t>(cell)]);
+    }
+    /// Where a node of the block layer (a block, the car) stands in world space.
+    template <class Board>
+    static engine::Vec2 worldOfBlock(const Board& board, const engine::Node* node) {
+        return board.blockLayer->convertToWorldSpace(node->getPosition());
+    }
+
     /// The blocks of the board in table order.
     template <class Board>
     static std::vector<Block*> blocksOf(const Board& board) {

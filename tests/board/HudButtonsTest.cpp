@@ -56,10 +56,6 @@ protected:
         return hud;
     }
 
-    static engine::Vec2 worldOfBlock(const SwipeBoard& board, const Block* block) {
-        return board.blockLayer->convertToWorldSpace(block->getPosition());
-    }
-
     /// Drags a movable road piece onto its right-hand neighbour, which it may be dropped on, and lets
     /// go; the swap then takes 0.2 s. Answers the dragged block.
     Block* startSwap(SwipeBoard& board) {

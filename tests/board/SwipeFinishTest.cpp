@@ -62,7 +62,7 @@ protected:
         const auto [from, to] = oneSwapFromSolution(*board);
         arrangeSolutionSwapped(*board, from, to);
         EXPECT_FALSE(board->pathDone);
-        drag(cellInWorld(*board, from), cellInWorld(*board, to));
+        drag(worldOfCell(*board, from), worldOfCell(*board, to));
         advanceSeconds(0.3);  // the swap's 0.2 s and its walk
         EXPECT_TRUE(board->pathDone);
         expectSettled(*board);
@@ -90,11 +90,6 @@ protected:
         ADD_FAILURE() << "no swap breaks the road";
         return {0, 0};
     }
-
-    static engine::Vec2 cellInWorld(const SwipeBoard& board, int cell) {
-        return board.blockLayer->convertToWorldSpace(board.gridPositions[static_cast<std::size_t>(cell)]);
-    }
-
 
     /// The board's level-complete popups.
     static std::vector<LevelCompletePopup*> popupsOn(const SwipeBoard& board) {
@@ -251,7 +246,7 @@ TEST_F(SwipeFinishTest, TheFinishEndsTheDrivesSoundAndExhaustSwitchesInputOffCel
         const int moves = board->hud->getMoves();
         const std::vector<int32_t> types = typesByCell(*board);
         const auto [from, to] = oneSwapFromSolution(*board);
-        drag(cellInWorld(*board, from), cellInWorld(*board, to));
+        drag(worldOfCell(*board, from), worldOfCell(*board, to));
         tap(worldCentre(board->car));
         advanceSeconds(0.25);
         EXPECT_EQ(typesByCell(*board), types);

@@ -146,7 +146,7 @@ TEST_F(StarModeTest, TheFinishMarksTheLevelAndUnlocksTheNextOnlyFromTheHighestBu
         slideCell(*board, 5, {-30, 0});  // completes level 1's layout
         ASSERT_TRUE(board->pathDone);
         advanceSeconds(1.2);
-        tap(board->blockLayer->convertToWorldSpace(board->car->getPosition()));
+        tap(worldOfBlock(*board, board->car));
         advanceSeconds(6.0);
         EXPECT_TRUE(isLevelCompletedOrNot(kMode, 3, row.level));
         EXPECT_EQ(getCurrentLevel(kMode, 3), row.unlockedAfter);
