@@ -49,7 +49,8 @@ TEST_F(StarModeTest, TheHudLiesOverTheBlocksWithTheLevelOnlyAndTheSignsAndHidden
     GameSetting* fresh = GameSetting::create();
     EXPECT_EQ(board->hud->targetLabel->getString(), fresh->targetLabel->getString());
     EXPECT_EQ(board->hud->bestLabel->getString(), fresh->bestLabel->getString()) << "a best stored, none shown";
-    EXPECT_NE(board->hud->levelLabel->getString(), fresh->levelLabel->getString());
+    EXPECT_NE(fresh->levelLabel->getString(), "1");
+    EXPECT_EQ(board->hud->levelLabel->getString(), "1");
 
     EXPECT_EQ(board->startMarker, nullptr);
     EXPECT_EQ(board->finishMarker, nullptr);
