@@ -259,7 +259,9 @@ TEST_F(HudButtonsTest, PauseStopsTheBoardTwoLevelsDeepAndResumeLetsItGoOnWhereIt
         EXPECT_EQ(hud->handHint->getScale(), handScale);
         EXPECT_TRUE(hud->bottomBar->isPaused());
         EXPECT_TRUE(board->car->isPaused());
-        EXPECT_NE(board->carFire->getPosition(), fireAt) << "below the walk's two levels";
+        // Below the walk's two levels the flicker runs on: half a second of its 100 over 10 s.
+        EXPECT_NEAR(board->carFire->getPosition().x, fireAt.x + 5.0f, 1e-3f);
+        EXPECT_EQ(board->carFire->getPosition().y, fireAt.y);
         for (const engine::Node* running : {static_cast<engine::Node*>(board), static_cast<engine::Node*>(hud),
                                             static_cast<engine::Node*>(board->blockLayer)})
             EXPECT_FALSE(running->isPaused());
