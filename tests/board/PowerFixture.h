@@ -11,6 +11,7 @@
 #include "shell/BlockType.h"
 #include "shell/PowerType.h"
 #include "shell/ProgressStore.h"
+#include "shell/SettingsKeys.h"
 #include "tests/board/BoardFixture.h"
 
 namespace boardtest {
@@ -35,6 +36,14 @@ inline const std::vector<int> kNothingJoined = {S, B, H, LB, H, B, B, V, B, B, B
 
 class PowerTest : public BoardTest {
 public:
+    /// A settled `size` x `size` "Target Mode" level 1 without its hint, three of every power owned.
+    SwipeBoard* openQuietBoard(int size = 4) {
+        store().setBool(firstTimeHintKey(5555, size), true);
+        chooseLevel(5555, size, 1);
+        for (int power = POWER_JOCKER; power <= POWER_DESTROYER; ++power) setPowerValue(power, 3);
+        return openSettledBoard<SwipeClassicMode>();
+    }
+
     /// One power spent as the HUD spends it: SelectedPower, one use, one fewer owned.
     static void spend(int power) {
         SelectedPower = power;
