@@ -231,11 +231,14 @@ TEST_F(PowerUpJockerTest, APickFormOpenedDuringThePopInSizesItsCopiesByTheBlockS
     advanceSeconds(1.0);  // every copy has popped in, 0.01 s apart from 0.2 s; the blocks have not
     ASSERT_EQ(board->blocks[6][6]->getScale(), 0.0f);
 
+    int copies = 0;
     for (const engine::ImageNode* copy : overlay->blockCopies) {
         if (copy != nullptr) {
+            ++copies;
             EXPECT_EQ(copy->getScale(), 0.44f);
         }
     }
+    EXPECT_GT(copies, 0);
     tapChild(overlay->selectedCopy, PowerUpJocker::kCloseTag);
     EXPECT_FALSE(isChildOf(overlay, *board));
     EXPECT_EQ(getPowerValue(POWER_JOCKER), 3);
