@@ -22,14 +22,10 @@
 #include "shell/Block.h"
 #include "shell/BlockType.h"
 #include "shell/GameGlobals.h"
+#include "tests/board/BlockTypes.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace boardtest {
-
-inline bool isEndType(int32_t type) { return type >= SCREWED_B && type <= SCREWED_L; }
-/// A straight or curve piece that a board lets the player move (and turn).
-inline bool isRoadType(int32_t type) { return type >= HORIZONTAL_BLOCK && type <= CURVE_R_B; }
-inline bool isBlankType(int32_t type) { return type == BLANK_BLOCK; }
 
 class BoardTest : public shelltest::ShellTest {
 public:
