@@ -16,18 +16,16 @@
 #include "board/SwipeRotationMode.h"
 #include "board/SwipeStarMode.h"
 #include "engine/Audio.h"
+#include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
 #include "shell/Block.h"
 #include "shell/BlockType.h"
 #include "shell/GameGlobals.h"
+#include "tests/board/BlockTypes.h"
 #include "tests/shell/ShellFixture.h"
 
 namespace boardtest {
-
-inline bool isEndType(int32_t type) { return type >= SCREWED_B && type <= SCREWED_L; }
-/// A straight or curve piece that a board lets the player move (and turn).
-inline bool isRoadType(int32_t type) { return type >= HORIZONTAL_BLOCK && type <= CURVE_R_B; }
 
 class BoardTest : public shelltest::ShellTest {
 public:
@@ -148,11 +146,23 @@ public:
         return {roadCell, blankCell};
     }
 
-    /// How many times the effect has been started.
-    int played(const std::string& file) {
-        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
-            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
-        }));
+    /// The praise words on the board: one per completion.
+    static int praiseWords(const SwipeBoard& board) {
+        int words = 0;
+        for (const engine::Node* child : board.getChildren())
+            if (dynamic_cast<const engine::Label*>(child) != nullptr) ++words;
+        return words;
+    }
+
+    /// Where cell `cell`'s grid point lies in world space, where a touch reaches it.
+    template <class Board>
+    static engine::Vec2 worldOfCell(const Board& board, int cell) {
+        return board.blockLayer->convertToWorldSpace(board.gridPositions[static_cast<std::size_t>(cell)]);
+    }
+    /// Where a node of the block layer (a block, the car) stands in world space.
+    template <class Board>
+    static engine::Vec2 worldOfBlock(const Board& board, const engine::Node* node) {
+        return board.blockLayer->convertToWorldSpace(node->getPosition());
     }
 
     /// The blocks of the board in table order.

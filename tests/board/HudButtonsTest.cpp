@@ -56,14 +56,6 @@ protected:
         return hud;
     }
 
-    static engine::Vec2 worldCentre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
-    static engine::Vec2 worldOfBlock(const SwipeBoard& board, const Block* block) {
-        return board.blockLayer->convertToWorldSpace(block->getPosition());
-    }
-
     /// Drags a movable road piece onto its right-hand neighbour, which it may be dropped on, and lets
     /// go; the swap then takes 0.2 s. Answers the dragged block.
     Block* startSwap(SwipeBoard& board) {
@@ -267,7 +259,9 @@ TEST_F(HudButtonsTest, PauseStopsTheBoardTwoLevelsDeepAndResumeLetsItGoOnWhereIt
         EXPECT_EQ(hud->handHint->getScale(), handScale);
         EXPECT_TRUE(hud->bottomBar->isPaused());
         EXPECT_TRUE(board->car->isPaused());
-        EXPECT_NE(board->carFire->getPosition(), fireAt) << "below the walk's two levels";
+        // Below the walk's two levels the flicker runs on: half a second of its 100 over 10 s.
+        EXPECT_NEAR(board->carFire->getPosition().x, fireAt.x + 5.0f, 1e-3f);
+        EXPECT_EQ(board->carFire->getPosition().y, fireAt.y);
         for (const engine::Node* running : {static_cast<engine::Node*>(board), static_cast<engine::Node*>(hud),
                                             static_cast<engine::Node*>(board->blockLayer)})
             EXPECT_FALSE(running->isPaused());

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "board/PowerUpJocker.h"
-#include "engine/Label.h"
 #include "engine/SystemServices.h"
 #include "shell/BlockType.h"
 #include "shell/PowerType.h"
 #include "shell/ProgressStore.h"
+#include "shell/SettingsKeys.h"
 #include "tests/board/BoardFixture.h"
 
 namespace boardtest {
@@ -36,6 +36,14 @@ inline const std::vector<int> kNothingJoined = {S, B, H, LB, H, B, B, V, B, B, B
 
 class PowerTest : public BoardTest {
 public:
+    /// A settled `size` x `size` "Target Mode" level 1 without its hint, three of every power owned.
+    SwipeBoard* openQuietBoard(int size = 4) {
+        store().setBool(firstTimeHintKey(5555, size), true);
+        chooseLevel(5555, size, 1);
+        for (int power = POWER_JOCKER; power <= POWER_DESTROYER; ++power) setPowerValue(power, 3);
+        return openSettledBoard<SwipeClassicMode>();
+    }
+
     /// One power spent as the HUD spends it: SelectedPower, one use, one fewer owned.
     static void spend(int power) {
         SelectedPower = power;
@@ -99,14 +107,6 @@ public:
             if (!inside) return block;
         }
         return nullptr;
-    }
-
-    /// The praise words on the board: one per completion.
-    static int praiseWords(const SwipeBoard& board) {
-        int words = 0;
-        for (const engine::Node* child : board.getChildren())
-            if (dynamic_cast<const engine::Label*>(child) != nullptr) ++words;
-        return words;
     }
 
     std::size_t messageBoxes() { return engine().system().getMessageBoxes().size(); }

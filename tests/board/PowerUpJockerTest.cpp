@@ -19,14 +19,6 @@ constexpr int kChanges[] = {1, 2, 3, 4, 5, 6, 1};
 
 class PowerUpJockerTest : public PowerTest {
 public:
-    /// A settled "Target Mode" level 1 without its hint, three of every power owned.
-    SwipeBoard* openQuietBoard(int size = 4) {
-        store().setBool(firstTimeHintKey(5555, size), true);
-        chooseLevel(5555, size, 1);
-        for (int power = POWER_JOCKER; power <= POWER_DESTROYER; ++power) setPowerValue(power, 3);
-        return openSettledBoard<SwipeClassicMode>();
-    }
-
     static std::string frameOf(const engine::Node* node) {
         const auto* image = dynamic_cast<const engine::ImageNode*>(node);
         return image != nullptr && image->getSpriteFrame() != nullptr ? image->getSpriteFrame()->getName() : "";
@@ -213,13 +205,19 @@ TEST_F(PowerUpJockerTest, AnXrayOpenedDuringTheSevenBySevenPopInShowsEveryCellAt
     EXPECT_FALSE(board->isPicking);
     advanceSeconds(4.0);
 
+    int shown = 0;
     for (int i = 0; i < 7; ++i) {
         for (int j = 0; j < 7; ++j) {
-            if (overlay->xrayCells[i][j]->isVisible()) {
-                EXPECT_EQ(overlay->xrayCells[i][j]->getScale(), 0.44f) << i << j;
+            const Block* cell = overlay->xrayCells[i][j];
+            ASSERT_NE(cell, nullptr) << i << j;
+            EXPECT_EQ(cell->isVisible(), cell->getBlockType() != EMPTY_BLOCK) << i << j;
+            if (cell->isVisible()) {
+                ++shown;
+                EXPECT_EQ(cell->getScale(), 0.44f) << i << j;
             }
         }
     }
+    EXPECT_GT(shown, 0);
 }
 
 TEST_F(PowerUpJockerTest, APickFormOpenedDuringThePopInSizesItsCopiesByTheBlockScaleSoItsButtonsTakeTaps) {
@@ -233,11 +231,14 @@ TEST_F(PowerUpJockerTest, APickFormOpenedDuringThePopInSizesItsCopiesByTheBlockS
     advanceSeconds(1.0);  // every copy has popped in, 0.01 s apart from 0.2 s; the blocks have not
     ASSERT_EQ(board->blocks[6][6]->getScale(), 0.0f);
 
+    int copies = 0;
     for (const engine::ImageNode* copy : overlay->blockCopies) {
         if (copy != nullptr) {
+            ++copies;
             EXPECT_EQ(copy->getScale(), 0.44f);
         }
     }
+    EXPECT_GT(copies, 0);
     tapChild(overlay->selectedCopy, PowerUpJocker::kCloseTag);
     EXPECT_FALSE(isChildOf(overlay, *board));
     EXPECT_EQ(getPowerValue(POWER_JOCKER), 3);

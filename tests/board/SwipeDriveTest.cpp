@@ -98,13 +98,6 @@ protected:
         return at.board->pathDone ? at.board : nullptr;
     }
 
-    static engine::Vec2 worldOfCell(const SwipeBoard& board, int cell) {
-        return board.blockLayer->convertToWorldSpace(board.gridPositions[cell]);
-    }
-    static engine::Vec2 worldOf(const SwipeBoard& board, const engine::Node* node) {
-        return board.blockLayer->convertToWorldSpace(node->getPosition());
-    }
-
     /// The joining swap by touch; steps frame by frame until the road is done (at most 1 s).
     void join(const OneSwapAway& at) {
         drag(worldOfCell(*at.board, at.blankCell), worldOfCell(*at.board, at.pieceCell));
@@ -185,7 +178,7 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
         const float burstAngle = engine::ParticleSystem::create("CarStart4.plist")->getAngle();
 
         EXPECT_EQ(car->getOpacity(), 255);
-        tap(worldOf(*board, car));
+        tap(worldOfBlock(*board, car));
         EXPECT_EQ(car->getOpacity(), kTapped);
         EXPECT_EQ(played(kCarSound), 1);
 
@@ -218,7 +211,7 @@ TEST_F(SwipeDriveTest, ADriveFromTheCarTapToTheFinish) {
                 }
             }
             if (driveStart > 0 && t - driveStart > 0.5 && t - driveStart < 0.5 + kFrame) {
-                tap(worldOf(*board, car));  // a second tap changes nothing
+                tap(worldOfBlock(*board, car));  // a second tap changes nothing
                 EXPECT_EQ(car->getOpacity(), kDriving);
             }
             if (car->getOpacity() == kDriving && (carActs || row.mode == kStarMode))
@@ -286,7 +279,7 @@ TEST_F(SwipeDriveTest, PickupsUnderTheWaitingCarAreCollectedBeforeTheDrive) {
         const OneSwapAway at = openOneSwapAway(row);
         ASSERT_TRUE(at.ready());
         SwipeBoard* board = at.board;
-        const engine::Vec2 carAt = worldOf(*board, board->car);
+        const engine::Vec2 carAt = worldOfBlock(*board, board->car);
         std::vector<engine::Node*> pickups;
         for (Block* block : blocksOf(*board))
             if (engine::Node* pickup = block->getChildByTag(PICKUP_TAG)) {
@@ -302,7 +295,7 @@ TEST_F(SwipeDriveTest, PickupsUnderTheWaitingCarAreCollectedBeforeTheDrive) {
         stepFrames(3);  // the car rests: nothing is collected
         EXPECT_TRUE(pickups[0]->isVisible() && pickups[1]->isVisible());
 
-        tap(worldOf(*board, board->car));  // the refusal shake: the car acts
+        tap(worldOfBlock(*board, board->car));  // the refusal shake: the car acts
         stepFrames(1);
         if (row.mode == kStarMode) {
             EXPECT_EQ(played(kCollectSound), 0);
@@ -349,7 +342,7 @@ TEST_F(SwipeDriveTest, OnlyTheLibertyBoardCollectsUnderACarThatDoesNothing) {
         engine::Node* pickup = nullptr;
         for (Block* block : blocksOf(*board))
             if (engine::Node* candidate = block->getChildByTag(PICKUP_TAG); candidate != nullptr && candidate->isVisible()) {
-                candidate->setPosition(block->convertToNodeSpace(worldOf(*board, board->car)));
+                candidate->setPosition(block->convertToNodeSpace(worldOfBlock(*board, board->car)));
                 pickup = candidate;
                 break;
             }
@@ -367,7 +360,7 @@ TEST_F(SwipeDriveTest, ExhaustPuffsSitBehindTheCarAndTheLibertyBoardEndsThemWhen
         SwipeBoard* board = openWithRoadDone(row);
         ASSERT_NE(board, nullptr);
         engine::ImageNode* car = board->car;
-        tap(worldOf(*board, car));
+        tap(worldOfBlock(*board, car));
         advanceSeconds(1.6);
         ASSERT_EQ(car->getOpacity(), kDriving);
         ASSERT_GT(board->carParticle->getNumberOfRunningActions(), 0u);
@@ -413,7 +406,7 @@ TEST_F(SwipeDriveTest, ARoadCompletedWhileTheFinishShakesEndsOnTheFinishsCell) {
         SwipeBoard* board = at.board;
         const engine::Vec2 finishAt = board->finishBlock->getPosition();
         const engine::Vec2 finishPoint = getPositionUsingBoundingBox(board->finishBlock);
-        drag(worldOfCell(*board, at.blankCell), worldOf(*board, board->finishBlock));
+        drag(worldOfCell(*board, at.blankCell), worldOfBlock(*board, board->finishBlock));
         stepFrames(15 + wait);
         ASSERT_GT(board->finishBlock->getNumberOfRunningActions(), 0u);
         join(at);
@@ -422,7 +415,7 @@ TEST_F(SwipeDriveTest, ARoadCompletedWhileTheFinishShakesEndsOnTheFinishsCell) {
         advanceSeconds(1.0);
         ASSERT_EQ(board->finishBlock->getPosition(), finishAt);
 
-        tap(worldOf(*board, board->car));
+        tap(worldOfBlock(*board, board->car));
         advanceSeconds(1.5);
         for (int frame = 0; frame < 60 * 60 && board->car->getNumberOfRunningActions() > 0; ++frame) stepFrames(1);
         EXPECT_EQ(board->car->getPosition(), finishPoint);

@@ -62,7 +62,7 @@ protected:
         const auto [from, to] = oneSwapFromSolution(*board);
         arrangeSolutionSwapped(*board, from, to);
         EXPECT_FALSE(board->pathDone);
-        drag(cellInWorld(*board, from), cellInWorld(*board, to));
+        drag(worldOfCell(*board, from), worldOfCell(*board, to));
         advanceSeconds(0.3);  // the swap's 0.2 s and its walk
         EXPECT_TRUE(board->pathDone);
         expectSettled(*board);
@@ -89,16 +89,6 @@ protected:
         }
         ADD_FAILURE() << "no swap breaks the road";
         return {0, 0};
-    }
-
-    static engine::Vec2 cellInWorld(const SwipeBoard& board, int cell) {
-        return board.blockLayer->convertToWorldSpace(board.gridPositions[static_cast<std::size_t>(cell)]);
-    }
-
-    /// The world point at the centre of the car, where a player taps it.
-    static engine::Vec2 carInWorld(const SwipeBoard& board) {
-        const engine::Size size = board.car->getContentSize();
-        return board.car->convertToWorldSpace({size.width / 2, size.height / 2});
     }
 
     /// The board's level-complete popups.
@@ -256,8 +246,8 @@ TEST_F(SwipeFinishTest, TheFinishEndsTheDrivesSoundAndExhaustSwitchesInputOffCel
         const int moves = board->hud->getMoves();
         const std::vector<int32_t> types = typesByCell(*board);
         const auto [from, to] = oneSwapFromSolution(*board);
-        drag(cellInWorld(*board, from), cellInWorld(*board, to));
-        tap(carInWorld(*board));
+        drag(worldOfCell(*board, from), worldOfCell(*board, to));
+        tap(worldCentre(board->car));
         advanceSeconds(0.25);
         EXPECT_EQ(typesByCell(*board), types);
         expectSettled(*board);
@@ -280,7 +270,7 @@ TEST_F(SwipeFinishTest, ABoardSolvedByADragAndDrivenByACarTapFinishesOnceAndShow
         ASSERT_NE(board, nullptr);
         ASSERT_EQ(board->hud->getMoves(), 1);
 
-        tap(carInWorld(*board));
+        tap(worldCentre(board->car));
         const engine::EffectId carSound = static_cast<engine::EffectId>(board->carSoundId);
         ASSERT_NE(carSound, 0u);
         int frames = 0;

@@ -8,7 +8,6 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/Label.h"
 #include "engine/Touch.h"
 #include "tests/board/MoveFixture.h"
 
@@ -17,8 +16,6 @@ namespace {
 
 class SwipeMoveFaultTest : public MoveTest {
 protected:
-    static bool isBlank(int32_t type) { return type == BLANK_BLOCK; }
-
     /// Opens the board settled, with no limit in reach, one swap away from its solution.
     SwipeBoard* openOneSwapFromSolved(const SwipeBoardRow& row, int size, int level, int& roadCell, int& pieceCell) {
         boot();
@@ -29,12 +26,6 @@ protected:
         board->hud->moveLimit = 1000;
         std::tie(roadCell, pieceCell) = arrangeOneSwapFromSolved(*board);
         return board;
-    }
-
-    static int praiseWords(const SwipeBoard& board) {
-        return static_cast<int>(std::count_if(board.getChildren().begin(), board.getChildren().end(), [](const engine::Node* n) {
-            return dynamic_cast<const engine::Label*>(n) != nullptr;
-        }));
     }
 };
 
@@ -74,7 +65,7 @@ TEST_F(SwipeMoveFaultTest, WhileASwapSettlesATouchPicksNothingSoTheRoadItJoinsIs
     ASSERT_EQ(board->moveState, SwipeBoard::MoveState::Rotating);
     advanceSeconds(0.2);
     const int other = cellWhere(*board, isRoadType, {piece});
-    dropOnCell(*board, other, cellWhere(*board, isBlank));
+    dropOnCell(*board, other, cellWhere(*board, isBlankType));
     EXPECT_FALSE(board->isPicking);
     EXPECT_TRUE(board->undoPicked.empty());
     ASSERT_TRUE(settle(*board));
@@ -86,7 +77,7 @@ TEST_F(SwipeMoveFaultTest, APieceInTheCarsRefusalShakeIsNoTargetAndTakesTheSameD
     chooseLevel(5555, 5, 12);
     SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
     ASSERT_NE(board, nullptr);
-    const int blank = cellWhere(*board, isBlank);
+    const int blank = cellWhere(*board, isBlankType);
     const int piece = cellWhere(*board, isRoadType);
     Block* pieceBlock = blockAt(*board, piece);
     tap(board->car->getPosition());
@@ -135,7 +126,7 @@ TEST_F(SwipeMoveFaultTest, AShakingEndOrRoadPieceStillJoinsTheRoad) {
         if (shaking == Shaking::RoadPieces) {
             // The piece that will join the road is mid-swap when the car is tapped, so it alone
             // escapes the shake; it is dropped home once it has stopped and the others shake.
-            const int spare = cellWhere(*board, isBlank, {roadCell});
+            const int spare = cellWhere(*board, isBlankType, {roadCell});
             dropOnCell(*board, pieceCell, spare);
             advanceSeconds(0.05);
             tap(board->car->getPosition());
@@ -147,7 +138,7 @@ TEST_F(SwipeMoveFaultTest, AShakingEndOrRoadPieceStillJoinsTheRoad) {
             const int end = board->sourceDestination[endIndex];
             ASSERT_TRUE(opensUpOrDown(blockAt(*board, end)->getBlockType()));
             watched.push_back(blockAt(*board, end));
-            dropOnCell(*board, cellWhere(*board, isBlank, {roadCell}), end);
+            dropOnCell(*board, cellWhere(*board, isBlankType, {roadCell}), end);
             advanceSeconds(0.35);
         }
         ASSERT_FALSE(board->isMoving());
@@ -168,7 +159,7 @@ TEST_F(SwipeMoveFaultTest, OverlappingShakesOfOnePieceEndExactlyOnItsCell) {
     SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
     ASSERT_NE(board, nullptr);
     const int finish = board->sourceDestination[1];
-    const int blank = cellWhere(*board, isBlank);
+    const int blank = cellWhere(*board, isBlankType);
     dropOnCell(*board, blank, finish);
     advanceSeconds(0.37);
     dropOnCell(*board, blank, finish);
@@ -188,7 +179,7 @@ TEST_F(SwipeMoveFaultTest, AnUndoWhileItsBlocksMoveOrAreHeldWaitsAndKeepsItsEntr
     SwipeBoard* board = openSettledBoard<SwipeClassicMode>();
     ASSERT_NE(board, nullptr);
     const int piece = cellWhere(*board, isRoadType);
-    const int blank = cellWhere(*board, isBlank);
+    const int blank = cellWhere(*board, isBlankType);
     Block* pieceBlock = blockAt(*board, piece);
     Block* blankBlock = blockAt(*board, blank);
     const std::vector<int32_t> before = typesByCell(*board);

@@ -59,27 +59,25 @@ TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
             ASSERT_NE(board, nullptr);
             advanceSeconds(kPopInEnd);
             board->hud->moveLimit = 1000;
-
-            const auto isBlank = [](int32_t t) { return t == BLANK_BLOCK; };
             int picked = -1, target = -1;
             engine::Vec2 dropAt;
             switch (row.drop) {
                 case Drop::OntoBlank:
                 case Drop::OntoEmptyCell:
                     picked = cellWhere(*board, isRoadType);
-                    target = cellWhere(*board, isBlank);
+                    target = cellWhere(*board, isBlankType);
                     break;
                 case Drop::OntoRoadPiece:
-                    picked = cellWhere(*board, isBlank);
+                    picked = cellWhere(*board, isBlankType);
                     target = cellWhere(*board, isRoadType);
                     break;
                 case Drop::JustInReach:
                 case Drop::BetweenBlocks:
                     target = cellWhere(*board, [](int32_t t) { return !isEndType(t); }, {}, row.size * (row.size - 1));
-                    picked = cellWhere(*board, isBlank, {target});
+                    picked = cellWhere(*board, isBlankType, {target});
                     break;
                 case Drop::OntoEndPiece:
-                    picked = cellWhere(*board, isBlank);
+                    picked = cellWhere(*board, isBlankType);
                     break;
                 case Drop::TwoInReach: {
                     // Two cells side by side that take a drop, and a third block to drop between them.
@@ -89,7 +87,7 @@ TEST_F(SwipeMoveTest, ADropSwapsWithTheFirstValidBlockInReachOrSnapsBackHome) {
                             !isEndType(blockAt(*board, k + 1)->getBlockType()))
                             target = k;
                     }
-                    picked = cellWhere(*board, isBlank, {target, target + 1});
+                    picked = cellWhere(*board, isBlankType, {target, target + 1});
                     break;
                 }
             }
@@ -198,7 +196,7 @@ TEST_F(SwipeMoveTest, AnEndPieceStillGrowingInShakesAtTheRefusalAndEndsOnItsCell
     ASSERT_NE(board, nullptr);
     const int end = std::max(board->sourceDestination[0], board->sourceDestination[1]);
     Block* endBlock = blockAt(*board, end);
-    const int blank = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; });
+    const int blank = cellWhere(*board, isBlankType);
     ASSERT_GE(blank, 0);
     ASSERT_LE(blank + 5, end) << "the blank must have popped in while the end piece still grows";
     for (int frame = 0; frame < 600 && endBlock->getScale() == 0.0f; ++frame) stepFrames(1);
@@ -230,9 +228,8 @@ TEST_F(SwipeMoveTest, ASnapBackShakesTheBlockThatGlowedLastEvenInAnEarlierDragOn
     const int finish = board->sourceDestination[1];
     Block* finishBlock = blockAt(*board, finish);
     const engine::Vec2 home = board->gridPositions[finish];
-    const auto isBlank = [](int32_t t) { return t == BLANK_BLOCK; };
-    const int blank = cellWhere(*board, isBlank);
-    const int otherBlank = cellWhere(*board, isBlank, {blank});
+    const int blank = cellWhere(*board, isBlankType);
+    const int otherBlank = cellWhere(*board, isBlankType, {blank});
     ASSERT_GE(otherBlank, 0);
     // Below the bottom row, out of every box and of the drop circle's reach.
     const int bottom = cellWhere(*board, [](int32_t t) { return !isEndType(t); }, {}, 42);
@@ -287,11 +284,11 @@ TEST_F(SwipeMoveTest, NothingIsPickedFromAnEndAFixedAnEmptyOrAMovingBlockYetTheT
         switch (kind) {
             case Kind::End: cell = board->sourceDestination[1]; break;
             case Kind::Fixed:
-                cell = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; });
+                cell = cellWhere(*board, isBlankType);
                 blockAt(*board, cell)->setBlockType(FIXED_BLOCK);
                 break;
             case Kind::Empty:
-                cell = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; });
+                cell = cellWhere(*board, isBlankType);
                 blockAt(*board, cell)->setBlockType(EMPTY_BLOCK);
                 blockAt(*board, cell)->setVisible(false);
                 break;
@@ -309,7 +306,7 @@ TEST_F(SwipeMoveTest, NothingIsPickedFromAnEndAFixedAnEmptyOrAMovingBlockYetTheT
         EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, at)));
         EXPECT_FALSE(board->isPicking);
         EXPECT_EQ(board->pickedBlock, nullptr);
-        const int other = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; }, {cell});
+        const int other = cellWhere(*board, isBlankType, {cell});
         dragCell(*board, cell, board->gridPositions[other]);
         EXPECT_FALSE(board->isPicking);
         EXPECT_FALSE(board->isMoving());
@@ -330,7 +327,7 @@ TEST_F(SwipeMoveTest, LibertyCountsOnceAtTheDropTheOthersOnceTheSwapHasSettled) 
         ASSERT_NE(board, nullptr);
         advanceSeconds(kPopInEnd);
         const int piece = cellWhere(*board, isRoadType);
-        const int blank = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; });
+        const int blank = cellWhere(*board, isBlankType);
         dropOnCell(*board, piece, blank);
         EXPECT_EQ(board->hud->getMoves(), row.mode == 5554 ? 1 : 0);
         advanceSeconds(0.25);
@@ -357,7 +354,7 @@ TEST_F(SwipeMoveTest, AtTheLimitTheMoveThatJoinsTheRoadNeverFailsAndAnyOtherDoes
             if (joins) {
                 dropOnCell(*board, pieceCell, roadCell);
             } else {
-                const int blank = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; }, {roadCell});
+                const int blank = cellWhere(*board, isBlankType, {roadCell});
                 dropOnCell(*board, pieceCell, blank);
             }
             advanceSeconds(0.25);
@@ -461,7 +458,7 @@ TEST_F(SwipeMoveTest, OnlyATapUnder20OnEachAxisTurnsAPieceAndATapOnABlankDoesNot
     }
 
     // A blank: no turn, no count, nothing running.
-    const int blank = cellWhere(*board, [](int32_t t) { return t == BLANK_BLOCK; });
+    const int blank = cellWhere(*board, isBlankType);
     tap(board->gridPositions[blank]);
     EXPECT_EQ(board->moveState, SwipeBoard::MoveState::Idle);
     EXPECT_FALSE(isStillMoving(blockAt(*board, blank)));
@@ -476,11 +473,10 @@ TEST_F(SwipeMoveTest, UndoTakesBackOnlyTheSwapKeepsTheCountAndLikeASnapBackWalks
     board->hud->moveLimit = 1000;
     const std::vector<int32_t> solved = board->solutionTypes;
     arrange(*board, solved);
-    const auto isBlank = [](int32_t t) { return t == BLANK_BLOCK; };
     const int piece = cellWhere(*board, isRoadType);
     const int turned = cellWhere(*board, isRoadType, {piece});
-    const int blank = cellWhere(*board, isBlank);
-    const int otherBlank = cellWhere(*board, isBlank, {blank});
+    const int blank = cellWhere(*board, isBlankType);
+    const int otherBlank = cellWhere(*board, isBlankType, {blank});
     ASSERT_GE(otherBlank, 0);
     ASSERT_GE(turned, 0);
 

@@ -23,14 +23,6 @@ const std::vector<int> kOneGap = {S, B, H, LB, B, B, B, V, B, B, B, V, B, H, B, 
 
 class SwipePowersTest : public PowerTest {
 public:
-    /// A settled 4 x 4 "Target Mode" level 1 without its hint, three of every power owned.
-    SwipeBoard* openQuietBoard() {
-        store().setBool(firstTimeHintKey(5555, 4), true);
-        chooseLevel(5555, 4, 1);
-        for (int power = POWER_JOCKER; power <= POWER_DESTROYER; ++power) setPowerValue(power, 3);
-        return openSettledBoard<SwipeClassicMode>();
-    }
-
     /// The power's store count and the HUD's label of it.
     void expectOwned(const SwipeBoard& board, int power, int owned) {
         EXPECT_EQ(getPowerValue(power), owned);

@@ -56,17 +56,6 @@ protected:
         return static_cast<int>(std::count_if(gameHost->calls().begin(), gameHost->calls().end(),
                                               [&](const host::JavaCall& call) { return call.method.name == method; }));
     }
-    /// How many times the effect was started.
-    int played(const std::string& file) {
-        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
-            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
-        }));
-    }
-    /// The centre of a node in world space.
-    static engine::Vec2 worldCentre(const engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace({size.width / 2, size.height / 2});
-    }
 
     /// Runs the scene in place of the running one (or as the first), one frame, and forgets the
     /// changes so far.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -70,6 +71,11 @@ protected:
     void drag(engine::Vec2 from, engine::Vec2 to, int moves = 4);
     /// The back key, released.
     void pressBack();
+    /// The centre of a node in world space, where a tap hits it.
+    static engine::Vec2 worldCentre(const engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace({size.width / 2, size.height / 2});
+    }
 
     // The app's life --------------------------------------------------------------------------------
     /// The host's activity pauses / resumes: the registered application is told (there must be one).
@@ -93,6 +99,12 @@ protected:
     const std::vector<std::string>& engineLog();
     const std::vector<engine::SystemLogEntry>& systemLog();
     const std::vector<engine::AudioCall>& audioCalls();
+    /// How many times the effect has been started.
+    int played(const std::string& file) {
+        return static_cast<int>(std::count_if(audioCalls().begin(), audioCalls().end(), [&](const engine::AudioCall& c) {
+            return c.kind == engine::AudioCall::Kind::PlayEffect && c.file == file;
+        }));
+    }
     const std::vector<host::JavaCall>& javaCalls() { return javaHost_->calls(); }
     /// Every value the store holds now (in memory; flushed or not), as a sorted copy.
     std::map<std::string, engine::SettingsStore::Value, std::less<>> storeValues();

@@ -206,7 +206,7 @@ TEST_F(RotationModeTest, ATurnThatCompletesTheRoadHidesTheSignsAndTheCarCollects
     EXPECT_EQ(straight->getBlockType(), VERTICAL_BLOCK);
     EXPECT_EQ(board->hud->getMoves(), 2);
 
-    tap(board->blockLayer->convertToWorldSpace(board->car->getPosition()));
+    tap(worldOfBlock(*board, board->car));
     advanceSeconds(8.0);
     EXPECT_EQ(board->hud->diamondCount, 3) << "cells 2 (carried to 1), 4 and 7 lie on the road";
     EXPECT_EQ(getDiamondValue(kMode, 3, 3), 3);

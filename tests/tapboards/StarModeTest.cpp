@@ -49,7 +49,8 @@ TEST_F(StarModeTest, TheHudLiesOverTheBlocksWithTheLevelOnlyAndTheSignsAndHidden
     GameSetting* fresh = GameSetting::create();
     EXPECT_EQ(board->hud->targetLabel->getString(), fresh->targetLabel->getString());
     EXPECT_EQ(board->hud->bestLabel->getString(), fresh->bestLabel->getString()) << "a best stored, none shown";
-    EXPECT_NE(board->hud->levelLabel->getString(), fresh->levelLabel->getString());
+    EXPECT_NE(fresh->levelLabel->getString(), "1");
+    EXPECT_EQ(board->hud->levelLabel->getString(), "1");
 
     EXPECT_EQ(board->startMarker, nullptr);
     EXPECT_EQ(board->finishMarker, nullptr);
@@ -146,7 +147,7 @@ TEST_F(StarModeTest, TheFinishMarksTheLevelAndUnlocksTheNextOnlyFromTheHighestBu
         slideCell(*board, 5, {-30, 0});  // completes level 1's layout
         ASSERT_TRUE(board->pathDone);
         advanceSeconds(1.2);
-        tap(board->blockLayer->convertToWorldSpace(board->car->getPosition()));
+        tap(worldOfBlock(*board, board->car));
         advanceSeconds(6.0);
         EXPECT_TRUE(isLevelCompletedOrNot(kMode, 3, row.level));
         EXPECT_EQ(getCurrentLevel(kMode, 3), row.unlockedAfter);

@@ -29,12 +29,7 @@ BoardRow row(std::string name, int mode, BoardKind kind) {
             [](const engine::Node* node) { return dynamic_cast<const Board*>(node) != nullptr; }};
 }
 
-class TapBoardKindTest : public TapBoardTest {
-protected:
-    static engine::Vec2 worldCentre(const engine::Node* node) {
-        return node->convertToWorldSpace({node->getContentSize().width / 2, node->getContentSize().height / 2});
-    }
-};
+using TapBoardKindTest = TapBoardTest;
 
 TEST_F(TapBoardKindTest, EachBoardIsOnlyItselfAndItsHudsUndoAndRestartReachAndReopenIt) {
     const std::vector<BoardRow> rows = {

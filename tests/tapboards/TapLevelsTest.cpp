@@ -9,10 +9,11 @@
 #include <string>
 
 #include "shell/BlockType.h"
+#include "tests/board/BlockTypes.h"
 
 namespace {
 
-bool isEndPiece(int32_t type) { return type >= SCREWED_B && type <= SCREWED_L; }
+using boardtest::isEndType;
 
 std::vector<int32_t> codes(std::initializer_list<int32_t> minus10000) {
     std::vector<int32_t> types;
@@ -90,8 +91,8 @@ TEST(TapLevelsTest, EveryBuiltInLevelIsWholeWithEndPiecesAtItsEndsAndPickupsOnTh
         EXPECT_TRUE(std::count(types.begin(), types.end(), EMPTY_BLOCK) > 0) << "no empty cell to slide into";
         ASSERT_TRUE(entry.start >= 0 && entry.start < cells && entry.finish >= 0 && entry.finish < cells);
         EXPECT_NE(entry.start, entry.finish);
-        EXPECT_TRUE(isEndPiece(types[static_cast<std::size_t>(entry.start)]));
-        EXPECT_TRUE(isEndPiece(types[static_cast<std::size_t>(entry.finish)]));
+        EXPECT_TRUE(isEndType(types[static_cast<std::size_t>(entry.start)]));
+        EXPECT_TRUE(isEndType(types[static_cast<std::size_t>(entry.finish)]));
         const std::vector<int32_t> pickups = pickupsOf(entry);
         EXPECT_TRUE(pickups.empty() || pickups.size() == 3) << pickups.size();
         for (const int32_t cell : pickups) EXPECT_TRUE(cell >= 0 && cell < cells) << cell;

@@ -29,10 +29,6 @@ protected:
         return board;
     }
 
-    engine::Vec2 carInWorld(const TapBoard& board) {
-        return board.blockLayer->convertToWorldSpace(board.car->getPosition());
-    }
-
     /// Seconds the drive of the board's route lasts.
     static double driveSeconds(const TapBoard& board) {
         double seconds = 0.0;
@@ -121,7 +117,7 @@ TEST_F(TapRoadTest, TheCarAnswersOneTapItsShakeEndsInPlaceAndTheDriveEndsInTheFi
     engine::Scene* boardScene = runningScene();
 
     // Beside the car nothing happens, and no touch on a done road is claimed.
-    const engine::Vec2 car = carInWorld(*board);
+    const engine::Vec2 car = worldOfBlock(*board, board->car);
     EXPECT_FALSE(board->onTouchesBegan(engine::Touch(1, car + engine::Vec2{0, 200})));
     EXPECT_EQ(board->car->getOpacity(), 255);
     EXPECT_FALSE(board->onTouchesBegan(engine::Touch(1, car)));
@@ -129,7 +125,7 @@ TEST_F(TapRoadTest, TheCarAnswersOneTapItsShakeEndsInPlaceAndTheDriveEndsInTheFi
     EXPECT_EQ(board->blockLayer->getNumberOfRunningActions(), 1u);
     advanceSeconds(0.15);
     EXPECT_NE(board->blockLayer->getPosition(), engine::Vec2(0, 0)) << "the board shakes";
-    tap(carInWorld(*board));
+    tap(worldOfBlock(*board, board->car));
     EXPECT_EQ(board->blockLayer->getNumberOfRunningActions(), 1u) << "a second tap starts nothing";
     advanceSeconds(0.75 + 1.0 / 60);
     EXPECT_EQ(board->blockLayer->getPosition(), engine::Vec2(0, 0)) << "the shake ends exactly in place";
@@ -248,7 +244,7 @@ TEST_F(TapRoadTest, APickupOnTheRoadIsCollectedOnceAsTheCarDrivesOverIt) {
     pickup->setPosition(piece->getContentSize().width / 2, piece->getContentSize().height / 2);
     piece->addChild(pickup, 15, 555);
     advanceSeconds(1.2);
-    tap(carInWorld(*board));
+    tap(worldOfBlock(*board, board->car));
     advanceSeconds(0.9 + 0.5);
     EXPECT_FALSE(pickup->isVisible());
     std::vector<engine::Node*> flying;

@@ -90,10 +90,11 @@ TEST_F(TapSetUpTest, TheGridHoldsTheLevelUnshuffledWithItsPicturesSignsCarAndTra
         EXPECT_FALSE(label->isVisible());
         auto* picture = dynamic_cast<engine::ImageNode*>(block->getChildByTag(789789));
         ASSERT_NE(picture, nullptr);
-        const std::string expected = block->getBlockType() == BLANK_BLOCK
-                                         ? picture->getPictureName().substr(0, 12) == "Theme_2_Obj_" ? picture->getPictureName() : "an object"
-                                         : TapBoard::getResourceNameUsingType(block->getBlockType());
-        EXPECT_EQ(picture->getPictureName(), expected);
+        // A blank shows one of the theme's objects in place of its road picture.
+        if (block->getBlockType() == BLANK_BLOCK)
+            EXPECT_EQ(picture->getPictureName().substr(0, 12), "Theme_2_Obj_") << picture->getPictureName();
+        else
+            EXPECT_EQ(picture->getPictureName(), TapBoard::getResourceNameUsingType(block->getBlockType()));
     }
     EXPECT_EQ(board->startBlock, blockAt(*board, 6));
     EXPECT_EQ(board->finishBlock, blockAt(*board, 8));
