@@ -236,11 +236,10 @@ void AchivementPopup::claim(engine::Button* button) {
     button->setEnabled(false);
     // The flag and the whole reward are stored before anything is shown: a close or a quit during
     // the flight loses nothing, and the flight only counts the label up.
-    writeTogether([&] {
-        engine::Engine::get().settings().setBool(claimKey(row), true);
-        addTotalDiamond(reward);
-    });
+    const bool paid = claimReward(claimKey(row), reward);
     if (engine::Label* claimLabel = claimLabelOf(button)) claimLabel->setString("Achieved");
+    // Claimed meanwhile through another popup: this one only shows the row as claimed.
+    if (!paid) return;
     engine::Engine::get().log().writef("Add Diamond %d", reward);
     const engine::Vec2 from = button->getParent()->convertToWorldSpace(button->getPosition()) + kFlightOffset;
     topPanelLayer->flyDiamondsIn(this, from, kFlightEnd, reward);

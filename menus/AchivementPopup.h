@@ -22,7 +22,7 @@ enum class WidgetTouch;
 class DiamondTopPanel;
 
 /// Reads progress and claims once, at set-up; writes only a claim (its flag and its reward, in one
-/// flush). Its own listener claims touches without swallowing them: a touch that none of its
+/// flush, paid only when the stored flag was still false). Its own listener claims touches without swallowing them: a touch that none of its
 /// widgets takes also reaches the screen below.
 class AchivementPopup : public engine::Layer {
 public:

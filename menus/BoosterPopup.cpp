@@ -2,7 +2,7 @@
 #include "menus/BoosterPopup.h"
 
 #include <cstddef>
-#include <cstdint>
+#include <limits>
 
 #include "engine/Actions.h"
 #include "engine/Engine.h"
@@ -15,9 +15,9 @@
 #include "menus/InsufficientDiamondPopup.h"
 #include "menus/MainShop.h"
 #include "menus/PopupEntrance.h"
+#include "menus/ScreenExit.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/ProgressStore.h"
-#include "shell/Saturate.h"
 #include "shell/ScreenHelpers.h"
 
 namespace {
@@ -44,7 +44,7 @@ void BoosterPopup::update(float /*dt*/) {}
 bool BoosterPopup::init() {
     if (!engine::Layer::init()) return false;
     announceScreen(AnalyticsScreen::BoosterPopup);
-    input_.attach(this);
+    input_.attach(this, DispatcherAtSetUp::LeaveAsIs);
     const PopupEntrance entrance = PopupEntrance::build(this);
     backdrop_ = entrance.backdrop();
     contentLayer_ = entrance.content();
@@ -141,9 +141,9 @@ bool BoosterPopup::onTouchesBegan(const engine::Touch& touch) {
         Touch_Method(kTapHold);
         TapSound();
         TapEffect(total);
-        total->runAction(engine::Sequence::create(engine::Delay::create(kTapDelay), engine::Callback::create([this] {
-                                                      if (MainShop* shop = MainShop::create()) addChild(shop, kOverZ);
-                                                  })));
+        ScreenExit::runIfStillStanding(total, kTapDelay, [this] {
+            if (MainShop* shop = MainShop::create()) addChild(shop, kOverZ);
+        });
     }
     for (int row = 0; row < kRowCount; ++row) {
         if (isTapped(buyPlates_[static_cast<std::size_t>(row)], world.x, world.y, false)) {
@@ -160,18 +160,22 @@ void BoosterPopup::buy(int row) {
     Touch_Method(kTapHold);
     TapEffect(buyPlates_[i]);
     TapSound();
+    const int power = kRowPowers[i];
+    const int owned = getPowerValue(power);
+    // A count at the int limit cannot take one more: the sale is refused, so nothing is paid for
+    // a power that is not given.
+    if (owned == std::numeric_limits<int>::max()) return;
     if (getTotalDiamond() < prices_[i]) {
         if (InsufficientDiamondPopup* notice = InsufficientDiamondPopup::create()) addChild(notice, kOverZ);
         return;
     }
     // The power and its price reach the disk together; the balance shows the debit when the
     // diamonds land.
-    const int power = kRowPowers[i];
     writeTogether([&] {
-        setPowerValue(power, saturateToInt32(std::int64_t{getPowerValue(power)} + 1));
+        setPowerValue(power, owned + 1);
         addTotalDiamond(-prices_[i]);
     });
-    countLabels_[i]->setString(engine::formatText("%d", getPowerValue(power)));
+    countLabels_[i]->setString(engine::formatText("%d", owned + 1));
     const engine::Vec2 from = convertToNodeSpace(buyPlates_[i]->getParent()->convertToWorldSpace(buyPlates_[i]->getPosition()));
     topLayer_->flyIn(this, from, -prices_[i]);
 }

@@ -32,7 +32,8 @@ public:
     ~BoosterPopup() override = default;
     /// Does nothing.
     void update(float dt) override;
-    /// Reports the screen, hides the host's promotions, makes the listeners and builds the shop.
+    /// Reports the screen, hides the host's promotions, makes the listeners (leaving the event
+    /// dispatcher as it is) and builds the shop.
     bool init() override;
     /// The back key: does nothing.
     virtual void onKeyReleased(engine::KeyCode key);
@@ -67,7 +68,8 @@ public:
     const PopupInput& getInput() const { return input_; }
 
 private:
-    /// Sells the row's power, or opens the insufficient-diamond popup.
+    /// Sells the row's power, or opens the insufficient-diamond popup; a power whose owned count is
+    /// at the int limit is not sold.
     void buy(int row);
 
     DiamondTopPanel* topLayer_ = nullptr;

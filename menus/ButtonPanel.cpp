@@ -26,6 +26,10 @@ engine::Scene* ButtonPanel::createScene() { return sceneWith<ButtonPanel>(); }
 
 ButtonPanel* ButtonPanel::create() { return engine::make<ButtonPanel>(); }
 
+ButtonPanel::~ButtonPanel() {
+    if (openedPopup != nullptr) openedPopup->release();
+}
+
 bool ButtonPanel::init() {
     if (!engine::Layer::init()) return false;
     announceScreen(AnalyticsScreen::ButtonPanel);
@@ -55,6 +59,8 @@ engine::Vec2 ButtonPanel::recordTouch(const engine::Touch& touch) {
 bool ButtonPanel::onTouchesBegan(const engine::Touch& touch) {
     const engine::Vec2 at = recordTouch(touch);
     if (const ScreenExit* exit = ScreenExit::of(getParent()); exit != nullptr && exit->isLeaving()) return true;
+    // One popup at a time: a second over the first would read and pay what the first shows.
+    if (isPopupOpen()) return true;
     engine::ImageNode* const order[] = {dailyChallengeButton, languageButton,  leaderboardButton,
                                         achievementButton,    powerShopButton, settingButton};
     for (engine::ImageNode* button : order) {
@@ -77,5 +83,18 @@ void ButtonPanel::onTouchesMoved(const engine::Touch& touch) { recordTouch(touch
 void ButtonPanel::onTouchesEnded(const engine::Touch& touch) { recordTouch(touch); }
 
 void ButtonPanel::openPopup(engine::Node* popup) {
-    if (popup != nullptr && getParent() != nullptr) getParent()->addChild(popup, kPopupZOrder);
+    if (popup == nullptr || getParent() == nullptr) return;
+    getParent()->addChild(popup, kPopupZOrder);
+    popup->retain();
+    if (openedPopup != nullptr) openedPopup->release();
+    openedPopup = popup;
+}
+
+bool ButtonPanel::isPopupOpen() const { return openedPopup != nullptr && openedPopup->getParent() != nullptr; }
+
+bool ButtonPanel::isPopupOpenOn(const engine::Node* screen) {
+    for (const engine::Node* child : screen->getChildren())
+        if (const auto* panel = dynamic_cast<const ButtonPanel*>(child); panel != nullptr && panel->isPopupOpen())
+            return true;
+    return false;
 }

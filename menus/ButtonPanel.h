@@ -15,7 +15,8 @@ class Scene;
 
 /// A transparent layer; it never leaves on its own and lives as long as the chooser holding it.
 /// Its touch listener claims every touch without swallowing, so only a popup that swallows keeps
-/// taps from its images. Once its chooser has begun to leave, its images open nothing.
+/// taps from its images. Once its chooser has begun to leave, and while a popup it opened is up
+/// (the achievement popup lets taps through), its images open nothing.
 class ButtonPanel : public engine::Layer {
 public:
     /// The z-order at which each popup is added to the panel's parent.
@@ -26,7 +27,7 @@ public:
     /// A new panel after its set-up, owned by the release pool; null when the set-up fails.
     static ButtonPanel* create();
 
-    ~ButtonPanel() override = default;
+    ~ButtonPanel() override;
     /// Reports the screen, hides the cross-promotion popup and more-button, builds the six images,
     /// the back-key listener (off until 1 s later) and the touch listener; input switched on.
     bool init() override;
@@ -36,8 +37,8 @@ public:
     void onKeyReleased(engine::KeyCode key);
 
     /// The first image under the touch, in the order daily challenge, languages, leaderboard,
-    /// achievements, power shop, settings, acts, unless the chooser is leaving; always claims the
-    /// touch.
+    /// achievements, power shop, settings, acts, unless the chooser is leaving or a popup the panel
+    /// opened is up; always claims the touch.
     bool onTouchesBegan(const engine::Touch& touch);
     /// Only record the touch point.
     void onTouchesMoved(const engine::Touch& touch);
@@ -48,6 +49,12 @@ public:
     void DisableKeyBack() { input.DisableKeyBack(); }
     void EnableTouch() { input.EnableTouch(); }
     void DisableTouch() { input.DisableTouch(); }
+
+    /// Whether a popup this panel opened is still on screen.
+    bool isPopupOpen() const;
+    /// Whether a panel lying on `screen` (one of its children) has a popup of its own up: the
+    /// screen then opens nothing of its own under it.
+    static bool isPopupOpenOn(const engine::Node* screen);
 
     /// The images, for the choosers' tests: in table order.
     engine::ImageNode* getDailyChallengeButton() const { return dailyChallengeButton; }
@@ -60,7 +67,8 @@ public:
 private:
     /// Records the touch in the panel's space and answers it in world space.
     engine::Vec2 recordTouch(const engine::Touch& touch);
-    /// Adds a popup to the panel's parent; nothing when the popup's set-up failed.
+    /// Adds a popup to the panel's parent and keeps it as the open one; nothing when the popup's
+    /// set-up failed.
     void openPopup(engine::Node* popup);
 
     ScreenInput input;  // the back-key listener and the touch listener
@@ -73,4 +81,5 @@ private:
     engine::ImageNode* achievementButton = nullptr;
     engine::ImageNode* powerShopButton = nullptr;
     engine::ImageNode* settingButton = nullptr;
+    engine::Node* openedPopup = nullptr;  // the last popup opened, retained while held
 };

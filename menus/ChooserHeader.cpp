@@ -1,10 +1,11 @@
 // The choosers' shared header.
 #include "menus/ChooserHeader.h"
 
-#include "engine/Actions.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
+#include "menus/ButtonPanel.h"
 #include "menus/MainShop.h"
+#include "menus/ScreenExit.h"
 #include "shell/GameGlobals.h"
 #include "shell/ScreenHelpers.h"
 
@@ -47,11 +48,15 @@ bool ChooserHeader::isDiamondGroupTapped(float worldX, float worldY) const {
 }
 
 void ChooserHeader::openDiamondShop(engine::Node* chooser) const {
+    // Under a popup of the chooser's panel the shop would open unseen and swallow every tap.
+    if (ButtonPanel::isPopupOpenOn(chooser)) return;
     TapSound();
     TapEffect(diamondIcon);
     TapEffect(diamondLabel);
     TapEffect(plusIcon);
-    diamondIcon->runAction(engine::Sequence::create(engine::Delay::create(0.4f), engine::Callback::create([chooser] {
+    // Run by the icon, whose running actions keep a second tap from opening a second shop.
+    ScreenExit::runIfStillStanding(diamondIcon, 0.4f, [chooser] {
+        if (ButtonPanel::isPopupOpenOn(chooser)) return;
         if (MainShop* shop = MainShop::create()) chooser->addChild(shop, kShopZ);
-    })));
+    });
 }

@@ -32,6 +32,8 @@ struct ChooserHeader {
     /// Whether a world point lies on the diamond icon, the counter or the plus icon while the icon
     /// runs no action (so that the squash of a first tap opens no second shop).
     bool isDiamondGroupTapped(float worldX, float worldY) const;
-    /// The tap feedback on the group, and a new diamond shop added to `chooser` 0.4 s later.
+    /// The tap feedback on the group, and a new diamond shop added to `chooser` 0.4 s later unless
+    /// the chooser has taken its exit by then; nothing, then or at the tap, while a popup of the
+    /// chooser's panel is up.
     void openDiamondShop(engine::Node* chooser) const;
 };

@@ -195,12 +195,11 @@ void DailyChallengePopup::claim(int slot) {
     const int reward = button->getTag();
     // The flag and the whole reward are stored before anything is shown: a close or a quit during
     // the flight loses nothing, and the flight only counts the label up.
-    writeTogether([&] {
-        engine::Engine::get().settings().setBool(claimKey(slot), true);
-        addTotalDiamond(reward);
-    });
-    const engine::Vec2 from = button->getParent()->convertToWorldSpace(button->getPosition()) + kFlightOffset;
-    topPanelLayer->flyDiamondsIn(this, from, kFlightEnd, reward);
+    // Claimed meanwhile through another popup, it is only shown as claimed.
+    if (claimReward(claimKey(slot), reward)) {
+        const engine::Vec2 from = button->getParent()->convertToWorldSpace(button->getPosition()) + kFlightOffset;
+        topPanelLayer->flyDiamondsIn(this, from, kFlightEnd, reward);
+    }
     button->setColour(engine::kGrey);
 }
 

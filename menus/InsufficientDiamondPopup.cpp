@@ -7,6 +7,7 @@
 #include "engine/Touch.h"
 #include "menus/MainShop.h"
 #include "menus/PopupEntrance.h"
+#include "menus/ScreenExit.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/LocalZOrderAction.h"
 #include "shell/ScreenHelpers.h"
@@ -27,7 +28,7 @@ InsufficientDiamondPopup* InsufficientDiamondPopup::create() { return engine::ma
 bool InsufficientDiamondPopup::init() {
     if (!engine::Layer::init()) return false;
     announceScreen(AnalyticsScreen::InsufficientDiamondPopup);
-    input_.attach(this);
+    input_.attach(this, DispatcherAtSetUp::LeaveAsIs);
 
     const PopupEntrance entrance = PopupEntrance::build(this);
     backdrop_ = entrance.backdrop();
@@ -88,9 +89,9 @@ bool InsufficientDiamondPopup::onTouchesBegan(const engine::Touch& touch) {
         TapSound();
         TapEffect(storeButton_);
         Touch_Method(kStoreHold);
-        runAction(engine::Sequence::create(engine::Delay::create(kStoreDelay), engine::Callback::create([this] {
-                                               if (MainShop* shop = MainShop::create()) addChild(shop, kShopZ);
-                                           })));
+        ScreenExit::runIfStillStanding(this, kStoreDelay, [this] {
+            if (MainShop* shop = MainShop::create()) addChild(shop, kShopZ);
+        });
     }
     return true;
 }

@@ -19,7 +19,8 @@ public:
     static InsufficientDiamondPopup* create();
 
     ~InsufficientDiamondPopup() override = default;
-    /// Reports the screen, hides the host's promotions, makes the listeners and builds the popup.
+    /// Reports the screen, hides the host's promotions, makes the listeners (leaving the event
+    /// dispatcher as it is) and builds the popup.
     bool init() override;
 
     /// Close, then STORE; always claims the touch.

@@ -48,7 +48,7 @@ MainShop* MainShop::create() { return engine::make<MainShop>(); }
 bool MainShop::init() {
     if (!engine::Layer::init()) return false;
     announceScreen(AnalyticsScreen::MainShop);
-    input_.attach(this);
+    input_.attach(this, DispatcherAtSetUp::LeaveAsIs);
     contentLayer_ = PopupEntrance::build(this).content();
     Create_PlayArea();
     return true;

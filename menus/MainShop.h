@@ -28,7 +28,8 @@ public:
     static MainShop* create();
 
     ~MainShop() override = default;
-    /// Reports the screen, hides the host's promotions, makes the listeners and builds the shop.
+    /// Reports the screen, hides the host's promotions, makes the listeners (leaving the event
+    /// dispatcher as it is) and builds the shop.
     bool init() override;
 
     /// Builds the node tree, starts the balance refresh and restores a cool-down still running.

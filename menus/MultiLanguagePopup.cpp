@@ -13,6 +13,7 @@
 #include "engine/SettingsStore.h"
 #include "engine/TouchListener.h"
 #include "menus/MainScreen.h"
+#include "menus/ScreenExit.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/GameGlobals.h"
 #include "shell/GoogleAnalytics.h"
@@ -112,6 +113,9 @@ bool MultiLanguagePopup::onTouchesBegan(const engine::Touch& touch) {
     for (int i = 0; i < kLanguageCount; ++i) {
         engine::ImageNode* tile = tiles_[static_cast<std::size_t>(i)];
         if (!isTapped(tile, world.x, world.y, false)) continue;
+        // The new home screen replaces the screen below, so the choice is that screen's one exit:
+        // taken, nothing else of it starts meanwhile; already taken, the tile starts nothing.
+        if (ScreenExit* exit = ScreenExit::of(this); exit != nullptr && !exit->takeExit()) return true;
         TapEffect(tile);
         TapSound();
         chooseLanguage(i);

@@ -25,14 +25,16 @@ public:
 
     /// Registers the listeners of ScreenInput::attach on `popup`, swallowing, with the touches not
     /// held; the back key is heard from the popup's EnableKeyBack on, which runs once,
-    /// ScreenInput::kKeyBackDelay seconds from now.
+    /// ScreenInput::kKeyBackDelay seconds from now. The event dispatcher is switched on unless
+    /// `dispatcher` leaves it as it is (the shops, which may be built while input is off).
     template <class Popup>
-    void attach(Popup* popup) {
-        attach(popup, &Popup::EnableKeyBack);
+    void attach(Popup* popup, DispatcherAtSetUp dispatcher = DispatcherAtSetUp::SwitchOn) {
+        attach(popup, &Popup::EnableKeyBack, dispatcher);
     }
     /// The same with the popup's own operation that switches the back key on.
     template <class Popup>
-    void attach(Popup* popup, void (Popup::*switchKeyBackOn)()) {
+    void attach(Popup* popup, void (Popup::*switchKeyBackOn)(),
+                DispatcherAtSetUp dispatcher = DispatcherAtSetUp::SwitchOn) {
         popup_ = popup;
         input_.attachHandlers(
             popup, [popup](engine::KeyCode key) { popup->onKeyReleased(key); },
@@ -43,7 +45,7 @@ public:
             [this, popup](const engine::Touch& touch) {
                 if (!held_) popup->onTouchesEnded(touch);
             },
-            [popup, switchKeyBackOn] { (popup->*switchKeyBackOn)(); }, TouchSwallowing::Swallow);
+            [popup, switchKeyBackOn] { (popup->*switchKeyBackOn)(); }, TouchSwallowing::Swallow, dispatcher);
     }
 
     /// Holds the touches until releaseTouches(): they are claimed and swallowed, and none reaches

@@ -1,7 +1,9 @@
 // A screen's one exit: from the tap that starts a scene change on a screen until that change has
 // happened, nothing else on the screen (its other buttons, its back key, a panel lying on it) starts
-// another one.
+// another one, and nothing it scheduled before (a shop after a tap's effect) starts either.
 #pragma once
+
+#include <functional>
 
 namespace engine {
 class Node;
@@ -21,6 +23,11 @@ public:
     /// The exit of the nearest node from `node` up its ancestors that is a screen with one; null
     /// when there is none.
     static ScreenExit* of(engine::Node* node);
+
+    /// Runs `step` once, `delay` seconds from now, as an action of `runner` (so it goes with
+    /// `runner`'s clean-up), unless by then the screen `runner` lies on has taken its exit. A node on
+    /// no screen with an exit runs it in any case.
+    static void runIfStillStanding(engine::Node* runner, float delay, std::function<void()> step);
 
 protected:
     ScreenExit() = default;

@@ -12,7 +12,8 @@ void ScreenInput::attachHandlers(engine::Node* screen, std::function<void(engine
                                  std::function<bool(const engine::Touch&)> began,
                                  std::function<void(const engine::Touch&)> moved,
                                  std::function<void(const engine::Touch&)> ended,
-                                 std::function<void()> enableKeyBack, TouchSwallowing swallowing) {
+                                 std::function<void()> enableKeyBack, TouchSwallowing swallowing,
+                                 DispatcherAtSetUp atSetUp) {
     engine::EventDispatcher& dispatcher = engine::Engine::get().eventDispatcher();
     keyListener_ = engine::KeyListener::create();
     keyListener_->onKeyReleased = std::move(onKey);
@@ -25,7 +26,7 @@ void ScreenInput::attachHandlers(engine::Node* screen, std::function<void(engine
     touchListener_->onTouchMoved = std::move(moved);
     touchListener_->onTouchEnded = std::move(ended);
     dispatcher.addListenerWithSceneGraphPriority(touchListener_, screen);
-    dispatcher.setEnabled(true);
+    if (atSetUp == DispatcherAtSetUp::SwitchOn) dispatcher.setEnabled(true);
     touchListener_->setSwallowTouches(swallowing == TouchSwallowing::Swallow);
 }
 

@@ -15,6 +15,11 @@ class TouchListener;
 /// Whether a screen's touch listener keeps the touches it claims from the nodes below it.
 enum class TouchSwallowing { Pass, Swallow };
 
+/// Whether attaching the listeners also switches the engine's whole event dispatcher on. Only the
+/// screens and popups whose set-up does that ask for it: switched on by a popup built during a
+/// scene transition or another popup's input block, it would undo their switch-off.
+enum class DispatcherAtSetUp { SwitchOn, LeaveAsIs };
+
 /// The listeners are registered with the screen's scene-graph priority and owned by the event
 /// dispatcher; they go with the screen's clean-up.
 class ScreenInput {
@@ -38,12 +43,13 @@ public:
     }
 
     /// The same with handlers of the caller's choice, for screens whose handlers have other names or
-    /// that put something between the listeners and their own handlers.
+    /// that put something between the listeners and their own handlers; the dispatcher is switched
+    /// on only when `dispatcher` asks for it.
     void attachHandlers(engine::Node* screen, std::function<void(engine::KeyCode)> onKey,
                         std::function<bool(const engine::Touch&)> began,
                         std::function<void(const engine::Touch&)> moved,
                         std::function<void(const engine::Touch&)> ended, std::function<void()> enableKeyBack,
-                        TouchSwallowing swallowing);
+                        TouchSwallowing swallowing, DispatcherAtSetUp dispatcher = DispatcherAtSetUp::SwitchOn);
 
     /// Switch the back-key or the touch listener on or off; nothing before attach.
     void EnabledKeyBack();

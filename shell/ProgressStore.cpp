@@ -192,6 +192,17 @@ int getTotalHeart(int mode, int size) {
 
 void addTotalDiamond(int amount) { addToInt(kTotalDiamondKey, amount); }
 
+bool claimReward(const std::string& flagKey, int reward) {
+    bool paid = false;
+    writeTogether([&] {
+        if (store().getBool(flagKey)) return;
+        store().setBool(flagKey, true);
+        addTotalDiamond(reward);
+        paid = true;
+    });
+    return paid;
+}
+
 int getTotalDiamond() { return store().getInt(kTotalDiamondKey); }
 
 void setUsedPower(int power, int count) { addToInt(usedPowerKey(power), count); }

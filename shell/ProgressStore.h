@@ -57,6 +57,10 @@ int getTotalHeart(int mode, int size);
 
 /// Diamond total += amount (negative spends, also below 0).
 void addTotalDiamond(int amount);
+/// A reward paid under its claim flag, in one write: the bool `flagKey` is read and, only when it
+/// is false, set, and `reward` added to the total. However many popups show the claim, the reward
+/// is paid once. Answers whether this call paid it.
+bool claimReward(const std::string& flagKey, int reward);
 int getTotalDiamond();
 
 /// Used count of the power in the mode LevelMode holds at the call += count.

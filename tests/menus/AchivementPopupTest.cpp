@@ -175,6 +175,30 @@ TEST_F(AchivementPopupTest, ClaimingARowStoresItForTheModeWithItsRewardInOneStep
     EXPECT_FALSE(store().getBool("Achivement_Mode_5554_Index_22"));
 }
 
+// Two popups read the row as claimable at their set-ups; the claim through the second reads the
+// flag the first stored and only shows the row as claimed.
+TEST_F(AchivementPopupTest, AClaimMadeThroughTwoStackedPopupsPaysOnce) {
+    setUses(5554, POWER_JOCKER, 50);
+    AchivementPopup* lower = openPopup();
+    AchivementPopup* upper = openPopup();
+    bringIntoView(lower, 22);
+    bringIntoView(upper, 22);
+    ASSERT_TRUE(lower->getClaimButton(22)->isEnabled());
+    tap(worldCentre(upper->getClaimButton(22)));
+    EXPECT_EQ(getTotalDiamond(), 5);
+    upper->removeFromParent();
+    const std::size_t logged = engineLog().size();
+    tap(worldCentre(lower->getClaimButton(22)));
+    advanceSeconds(1.5);
+    EXPECT_EQ(getTotalDiamond(), 5);
+    EXPECT_EQ(lower->getTopPanel()->getShownTotal(), 5);
+    EXPECT_EQ(claimText(lower, 22), "Achieved");
+    EXPECT_FALSE(lower->getClaimButton(22)->isEnabled());
+    EXPECT_EQ(std::count(engineLog().begin() + static_cast<long>(logged), engineLog().end(), "Add Diamond 5"), 0);
+    restartProcess();
+    EXPECT_EQ(getTotalDiamond(), 5);
+}
+
 // The reward no longer rides on the flight: a close at once or a quit during it keeps both, once.
 TEST_F(AchivementPopupTest, AClaimSurvivesACloseAtOnceAndAQuitDuringItsFlight) {
     for (const bool quit : {false, true}) {

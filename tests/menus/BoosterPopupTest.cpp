@@ -75,15 +75,35 @@ TEST_F(BoosterPopupTest, ABuyStoresThePowerAndItsPriceAtTheTapAndShowsTheDebitWh
     EXPECT_EQ(played(kLandingSound), 1);
 }
 
-TEST_F(BoosterPopupTest, ABuyOverAStoredCountAtTheIntLimitKeepsItThereAndStillTakesThePrice) {
+// At the cap the sale is refused whatever the total: nothing is paid, no notice opens, and the
+// count one below the cap still sells up to it.
+TEST_F(BoosterPopupTest, APowerOwnedAtTheIntLimitIsNotSoldAndNothingIsDebited) {
+    constexpr int kCap = std::numeric_limits<int>::max();
+    for (const int total : {5, 4}) {
+        SCOPED_TRACE(total);
+        restartProcess();
+        setTotal(total);
+        setPowerValue(POWER_XRAY, kCap);
+        BoosterPopup* shop = open<BoosterPopup>();
+        waitForPopIns();
+        tapBuy(shop, kXRayRow);
+        advanceSeconds(1.0);
+        EXPECT_EQ(getPowerValue(POWER_XRAY), kCap);
+        EXPECT_EQ(getTotalDiamond(), total);
+        EXPECT_EQ(shop->getCountLabel(kXRayRow)->getString(), std::to_string(kCap));
+        EXPECT_EQ(shop->getTotalLabel()->getString(), std::to_string(total));
+        EXPECT_TRUE(findAll<InsufficientDiamondPopup>().empty());
+        EXPECT_EQ(played(kLandingSound), 0);
+    }
+    restartProcess();
     setTotal(5);
-    setPowerValue(POWER_XRAY, std::numeric_limits<int>::max());
+    setPowerValue(POWER_XRAY, kCap - 1);
     BoosterPopup* shop = open<BoosterPopup>();
     waitForPopIns();
     tapBuy(shop, kXRayRow);
-    EXPECT_EQ(getPowerValue(POWER_XRAY), std::numeric_limits<int>::max());
+    EXPECT_EQ(getPowerValue(POWER_XRAY), kCap);
     EXPECT_EQ(getTotalDiamond(), 0);
-    EXPECT_EQ(shop->getCountLabel(kXRayRow)->getString(), std::to_string(std::numeric_limits<int>::max()));
+    EXPECT_EQ(shop->getCountLabel(kXRayRow)->getString(), std::to_string(kCap));
 }
 
 TEST_F(BoosterPopupTest, AQuitRightAfterABuyKeepsBothThePowerAndItsPrice) {

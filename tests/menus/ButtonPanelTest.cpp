@@ -190,7 +190,7 @@ TEST_F(ButtonPanelTest, OnAChooserThatIsLeavingTheImagesOpenNothing) {
 }
 
 // The panel's listener stays on under every popup: only a popup that swallows keeps taps from it.
-TEST_F(ButtonPanelTest, TheDailyChallengeCoversThePanelTheAchievementsLeaveItsStripOpen) {
+TEST_F(ButtonPanelTest, TheDailyChallengeCoversThePanelAndUnderTheAchievementsItOpensNothing) {
     ButtonPanel* panel = addPanel();
     tap({70, kButtonY});
     ASSERT_EQ(opened(panel).size(), 1u);
@@ -204,11 +204,23 @@ TEST_F(ButtonPanelTest, TheDailyChallengeCoversThePanelTheAchievementsLeaveItsSt
     tap({270, kButtonY});
     ASSERT_EQ(opened(panel).size(), 1u);
     stepFrames(1);
-    // Above the achievement list (its view ends at y 921) and clear of the popup's close button.
+    // Above the achievement list (its view ends at y 921) and clear of the popup's close button:
+    // the tap reaches the panel, which opens no second popup over the one it opened.
+    const int soundsBefore = tapSounds();
+    tap({70, 950});
+    tap({270, kButtonY});
+    tap({370, kButtonY});
+    EXPECT_EQ(opened(panel).size(), 1u);
+    EXPECT_EQ(tapSounds(), soundsBefore);
+    EXPECT_TRUE(leaderboardCalls().empty());
+    EXPECT_EQ(touchesBelow, 4) << "the achievement popup lets taps through";
+
+    // Gone, it leaves the panel free again.
+    opened(panel)[0]->removeFromParent();
     tap({70, 950});
     const std::vector<engine::Node*> popups = opened(panel);
-    ASSERT_EQ(popups.size(), 2u);
-    EXPECT_EQ(typeid(*popups[1]), typeid(DailyChallengePopup));
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(typeid(*popups[0]), typeid(DailyChallengePopup));
 }
 
 // Both choosers hold a panel, the size chooser at z 12 and the level chooser at z 11; once the

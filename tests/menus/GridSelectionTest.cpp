@@ -7,8 +7,11 @@
 #include "engine/Button.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
+#include "menus/AchivementPopup.h"
+#include "menus/BoosterPopup.h"
 #include "menus/ButtonPanel.h"
 #include "menus/GridSelection.h"
+#include "menus/MainShop.h"
 #include "menus/MultiLanguagePopup.h"
 #include "shell/ProgressStore.h"
 #include "shell/ScreenHelpers.h"
@@ -19,6 +22,13 @@ namespace {
 
 constexpr engine::Vec2 kBackImage{66, 1071};
 constexpr engine::Vec2 kLanguagesImage{170, 938};
+constexpr engine::Vec2 kAchievementImage{270, 938};
+constexpr engine::Vec2 kPowerShopImage{470, 938};
+constexpr engine::Vec2 kDiamondIcon{527, 1069};
+constexpr engine::Vec2 kFirstLanguageTile{113, 847};
+// Row 0's Claim and the Close of an achievement popup once its list has glided to the top.
+constexpr engine::Vec2 kFirstClaim{525, 789};
+constexpr engine::Vec2 kAchievementClose{574, 992};
 /// Row i's centre on screen while the list shows its top: 1080 - 199 i in a container 1175 high
 /// under a view 880 high.
 engine::Vec2 rowOnScreen(int i) { return {320, 785.0f - 199.0f * static_cast<float>(i)}; }
@@ -31,6 +41,23 @@ protected:
             if (label->getString().find("/180") != std::string::npos) texts.push_back(label->getString());
         return texts;
     }
+    /// Steps to `seconds` after the screen was opened, as a script's times count from it.
+    void until(double seconds) { advanceSeconds(seconds - (engine().getClock() - opened)); }
+    GridSelection* openChooser() {
+        GridSelection* screen = openScreen<GridSelection>();
+        opened = engine().getClock();
+        return screen;
+    }
+    /// Diamond shops built so far, wherever they went: each reports its screen once.
+    int shopsBuilt() {
+        int built = 0;
+        for (const host::JavaCall& call : gameHost->calls())
+            if (call.method.name == "sendScreen" && call.args.at(0) == engine::JavaArg(std::string("Marbelquist : MainShop")))
+                ++built;
+        return built;
+    }
+    double opened = 0.0;
+
     engine::Label* labelAt(engine::Vec2 at) {
         for (engine::Label* label : findAll<engine::Label>())
             if (label->getPosition() == at) return label;
@@ -163,6 +190,82 @@ TEST_F(GridSelectionTest, ARowTappedInTheFirstSecondLeavesOnceThoughTheBackKeyCo
     tap(kBackImage);
     advanceSeconds(2.0);
     expectOneSceneChange("engine::FadingTransition > LevelSelection", tapped, kFrameStep);
+}
+
+// Quick taps on the Achievement image open one popup, whose claim pays once; while it is up (it
+// lets taps through) the chooser's diamond group opens no shop under it. Closed, it opens again.
+TEST_F(GridSelectionTest, APanelPopupStaysAloneAndTheChooserOpensNothingUnderIt) {
+    store().setInt("LevelCompleted_Mode_5554_ModeType_3", 11);
+    LevelMode = 5554;
+    openChooser();
+    for (const double at : {1.0, 1.1, 1.2}) {
+        until(at);
+        tap(kAchievementImage);
+    }
+    EXPECT_EQ(findAll<AchivementPopup>().size(), 1u);
+    until(1.5);
+    tap(kDiamondIcon);
+    until(4.0);
+    EXPECT_EQ(shopsBuilt(), 0);
+    tap(kFirstClaim);
+    tap(kAchievementClose);
+    until(5.5);
+    EXPECT_EQ(getTotalDiamond(), 1);
+    EXPECT_TRUE(findAll<AchivementPopup>().empty());
+    tap(kAchievementImage);
+    EXPECT_EQ(findAll<AchivementPopup>().size(), 1u);
+    EXPECT_TRUE(changes.empty());
+}
+
+// A language chosen while the diamond shop is pending takes the chooser's exit: the shop never
+// opens, the back key starts nothing, and the home screen comes once, 0.5 s after the choice.
+TEST_F(GridSelectionTest, ALanguageChosenWhileAShopIsPendingLeavesOnceForTheHomeScreen) {
+    openChooser();
+    until(1.5);
+    tap(kDiamondIcon);
+    until(1.55);
+    tap(kLanguagesImage);
+    until(1.6);
+    const double chosen = engine().getClock();
+    tap(kFirstLanguageTile);
+    until(2.0);
+    pressBack();
+    until(5.0);
+    EXPECT_EQ(shopsBuilt(), 0);
+    expectOneSceneChange("MainScreen", chosen, 0.5);
+}
+
+// The diamond shop due during the fade into the level chooser neither opens nor switches input
+// back on, so a tap during the fade opens no level.
+TEST_F(GridSelectionTest, ATapDuringTheFadeIntoTheLevelChooserOpensNoLevel) {
+    openChooser();
+    until(1.5);
+    tap(kDiamondIcon);
+    until(1.6);
+    const double tapped = engine().getClock();
+    tap(rowOnScreen(0));
+    until(2.2);
+    tap({120, 725});
+    until(6.0);
+    EXPECT_EQ(shopsBuilt(), 0);
+    expectOneSceneChange("engine::FadingTransition > LevelSelection", tapped, kFrameStep);
+}
+
+// The power shop lies on the chooser: the diamond shop its top box asked for starts nothing once
+// the back key has taken the chooser's exit.
+TEST_F(GridSelectionTest, ThePowerShopsPendingDiamondShopStartsNothingOnceTheChooserLeaves) {
+    openChooser();
+    until(1.2);
+    tap(kPowerShopImage);
+    until(2.0);
+    BoosterPopup* powerShop = find<BoosterPopup>();
+    ASSERT_NE(powerShop, nullptr);
+    tap(worldCentre(powerShop->getTotalLabel()));
+    const double pressed = engine().getClock();
+    pressBack();
+    until(4.0);
+    EXPECT_EQ(shopsBuilt(), 0);
+    expectOneSceneChange("TransitionRoundFade > ModeSelection", pressed, kFrameStep);
 }
 
 }  // namespace

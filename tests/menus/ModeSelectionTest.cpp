@@ -109,6 +109,23 @@ TEST_F(ModeSelectionTest, ADoubleTapOnTheDiamondGroupOpensOneShop) {
     EXPECT_TRUE(changes.empty());
 }
 
+// The shop due 0.4 s after the diamond tap belongs to the chooser: once a box has taken the exit it
+// never opens, so no tap reaches a Watch button over a screen that is going.
+TEST_F(ModeSelectionTest, AShopStillPendingWhenABoxIsTappedNeverOpens) {
+    openScreen<ModeSelection>();
+    advanceSeconds(1.5);
+    tap(kDiamondIcon);
+    advanceSeconds(0.1);
+    const double tapped = engine().getClock();
+    tap(kBoxes[0]);
+    advanceSeconds(0.6);
+    EXPECT_TRUE(findAll<MainShop>().empty());
+    tap({520, 864});  // where the shop's Watch button would be
+    advanceSeconds(2.5);
+    EXPECT_EQ(javaCallsOf("showVideoAd"), 0);
+    expectOneSceneChange("TransitionRoundFade > GridSelection", tapped, 1.0);
+}
+
 TEST_F(ModeSelectionTest, ABoxSetsItsModeAndOpensTheSizeChooserOnceByARoundFadeAfterOneSecond) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -2,9 +2,16 @@
 // key's first second.
 #include <vector>
 
+#include <functional>
+
+#include "engine/EventDispatcher.h"
 #include "engine/Layer.h"
 #include "engine/TouchListener.h"
+#include "menus/BoosterPopup.h"
+#include "menus/InsufficientDiamondPopup.h"
+#include "menus/MainShop.h"
 #include "menus/PopupInput.h"
+#include "menus/SettingPopup.h"
 #include "tests/menus/PopupFixture.h"
 
 namespace menutest {
@@ -107,6 +114,37 @@ TEST_F(PopupInputTest, TheBackKeyIsHeardFromOneSecondOn) {
     popup->input.enableKeyBack();
     pressBack();
     EXPECT_EQ(popup->keys, 2);
+}
+
+// The three shops may be built while input is off (by a timer during a scene transition or a
+// popup's input block): they register their listeners and leave the dispatcher off. A popup whose
+// set-up switches it on still does.
+TEST_F(PopupInputTest, OnlyPopupsThatSwitchTheDispatcherOnDoSo) {
+    const struct {
+        const char* name;
+        std::function<engine::Node*()> create;
+        bool switchesOn;
+    } rows[] = {
+        {"diamond shop", [] { return MainShop::create(); }, false},
+        {"power shop", [] { return BoosterPopup::create(); }, false},
+        {"insufficient-diamond popup", [] { return InsufficientDiamondPopup::create(); }, false},
+        {"settings popup", [] { return SettingPopup::create(); }, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        restartProcess();
+        engine().eventDispatcher().setEnabled(false);
+        engine::Node* shop = row.create();
+        ASSERT_NE(shop, nullptr);
+        scene->addChild(shop, 100);
+        stepFrames(1);
+        EXPECT_EQ(engine().eventDispatcher().isEnabled(), row.switchesOn);
+        tap({10, 10});
+        EXPECT_EQ(touchesBelow, 0);
+        engine().eventDispatcher().setEnabled(true);
+        tap({10, 10});
+        EXPECT_EQ(touchesBelow, 0) << "its listener is there and swallows";
+    }
 }
 
 }  // namespace
