@@ -26,6 +26,7 @@ constexpr engine::Vec2 kAchievementImage{270, 938};
 constexpr engine::Vec2 kPowerShopImage{470, 938};
 constexpr engine::Vec2 kDiamondIcon{527, 1069};
 constexpr engine::Vec2 kFirstLanguageTile{113, 847};
+constexpr engine::Vec2 kSecondLanguageTile{320, 847};
 // Row 0's Claim and the Close of an achievement popup once its list has glided to the top.
 constexpr engine::Vec2 kFirstClaim{525, 789};
 constexpr engine::Vec2 kAchievementClose{574, 992};
@@ -204,7 +205,9 @@ TEST_F(GridSelectionTest, APanelPopupStaysAloneAndTheChooserOpensNothingUnderIt)
     }
     EXPECT_EQ(findAll<AchivementPopup>().size(), 1u);
     until(1.5);
+    const int tapSounds = played("ui tap (common).mp3");
     tap(kDiamondIcon);
+    EXPECT_EQ(played("ui tap (common).mp3"), tapSounds) << "the tap starts nothing";
     until(4.0);
     EXPECT_EQ(shopsBuilt(), 0);
     tap(kFirstClaim);
@@ -212,8 +215,14 @@ TEST_F(GridSelectionTest, APanelPopupStaysAloneAndTheChooserOpensNothingUnderIt)
     until(5.5);
     EXPECT_EQ(getTotalDiamond(), 1);
     EXPECT_TRUE(findAll<AchivementPopup>().empty());
+
+    // A shop still pending when the popup opens does not open under it either.
+    tap(kDiamondIcon);
+    until(5.6);
     tap(kAchievementImage);
+    until(6.5);
     EXPECT_EQ(findAll<AchivementPopup>().size(), 1u);
+    EXPECT_EQ(shopsBuilt(), 0);
     EXPECT_TRUE(changes.empty());
 }
 
@@ -233,6 +242,21 @@ TEST_F(GridSelectionTest, ALanguageChosenWhileAShopIsPendingLeavesOnceForTheHome
     until(5.0);
     EXPECT_EQ(shopsBuilt(), 0);
     expectOneSceneChange("MainScreen", chosen, 0.5);
+}
+
+// The back key and a language tile in the same frame: the back key took the chooser's exit, so
+// the tile starts nothing and the round fade is the only change.
+TEST_F(GridSelectionTest, ALanguageTileTappedAsTheBackKeyLeavesStartsNothing) {
+    openChooser();
+    until(1.5);
+    tap(kLanguagesImage);
+    until(2.5);
+    const double pressed = engine().getClock();
+    pressBack();
+    tap(kSecondLanguageTile);
+    until(5.0);
+    EXPECT_EQ(LanguageID, 0);
+    expectOneSceneChange("TransitionRoundFade > ModeSelection", pressed, kFrameStep);
 }
 
 // The diamond shop due during the fade into the level chooser neither opens nor switches input
