@@ -22,8 +22,8 @@ enum class WidgetTouch;
 class DiamondTopPanel;
 
 /// Reads progress and claims once, at set-up; writes only a claim (its flag and its reward, in one
-/// flush, paid only when the stored flag was still false). Its own listener claims touches without swallowing them: a touch that none of its
-/// widgets takes also reaches the screen below.
+/// flush, paid only when the stored flag was still false). Its own listener claims touches without
+/// swallowing them: a touch that none of its widgets takes also reaches the screen below.
 class AchivementPopup : public engine::Layer {
 public:
     /// Rows in the list.

@@ -51,10 +51,10 @@ protected:
     }
     /// Diamond shops built so far, wherever they went: each reports its screen once.
     int shopsBuilt() {
+        const engine::JavaArg shopScreen(std::string("Marbelquist : MainShop"));
         int built = 0;
         for (const host::JavaCall& call : gameHost->calls())
-            if (call.method.name == "sendScreen" && call.args.at(0) == engine::JavaArg(std::string("Marbelquist : MainShop")))
-                ++built;
+            if (call.method.name == "sendScreen" && call.args.at(0) == shopScreen) ++built;
         return built;
     }
     double opened = 0.0;
