@@ -18,6 +18,7 @@ class ActionManager;
 class Application;
 class Audio;
 class EngineLog;
+class EngineThread;
 class EventDispatcher;
 class FontCache;
 class GLView;
@@ -93,8 +94,9 @@ public:
     void setSceneChangeHook(std::function<void(Scene&)> hook) { sceneChangeHook_ = std::move(hook); }
 
     // Frame -----------------------------------------------------------------------------------------
-    /// One frame of `dt` seconds: the action pass, the per-frame updates, the timers (all three
-    /// skipped while paused), the pending scene change, then the release pool.
+    /// One frame of `dt` seconds: the work other threads handed over, the action pass, the
+    /// per-frame updates, the timers (these three skipped while paused), the pending scene change,
+    /// then the release pool.
     void step(float dt);
     /// Steps whole frames of the animation interval until `seconds` more have passed.
     void advance(double seconds);
@@ -138,6 +140,8 @@ public:
     JavaMethods& javaMethods() { return *java_; }
     /// The engine's own log, kept for tests.
     EngineLog& log() { return *log_; }
+    /// Which thread runs the engine, and the work other threads hand to it for the next frame.
+    EngineThread& engineThread() { return *thread_; }
     /// Music and sound effects: a record of what plays.
     Audio& audio() { return *audio_; }
     /// Skeleton data read so far, by file name.
@@ -175,6 +179,7 @@ private:
 
     // Services are made in the constructor and outlive the scenes; tearDown() empties them first.
     std::unique_ptr<EngineLog> log_;
+    std::unique_ptr<EngineThread> thread_;
     std::unique_ptr<ReleasePool> pool_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;
