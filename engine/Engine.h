@@ -40,8 +40,8 @@ class Engine {
 public:
     /// The engine, made on first use.
     static Engine& get();
-    /// Tears the engine down (running and pending scenes exited and cleaned up, pool drained); the
-    /// next get() makes a new one.
+    /// Tears the engine down (running and pending scenes exited and cleaned up, pool drained, work
+    /// still waiting from other threads dropped); the next get() makes a new one.
     static void reset();
 
     Engine(const Engine&) = delete;
@@ -75,8 +75,9 @@ public:
     /// Unregisters `application` when the engine exists and holds it; Application's destructor
     /// calls this, also after reset() or at process exit.
     static void forgetApplication(const Application* application);
-    /// What the host does once its surface exists: asks the application for the surface's bit
-    /// depths, then reports that launch has finished. Answers the application's result.
+    /// What the host does once its surface exists, on the thread that will run the frames (it becomes
+    /// the engine's): asks the application for the surface's bit depths, then reports that launch
+    /// has finished. Answers the application's result.
     bool launchApplication();
     /// The host's activity paused: the application is told.
     void enterBackground();
