@@ -9,6 +9,7 @@
 #include "engine/Assert.h"
 #include "engine/Audio.h"
 #include "engine/EngineLog.h"
+#include "engine/EngineThread.h"
 #include "engine/EventDispatcher.h"
 #include "engine/FontCache.h"
 #include "engine/GLView.h"
@@ -43,6 +44,7 @@ void Engine::reset() {
 
 Engine::Engine()
     : log_(std::make_unique<EngineLog>()),
+      thread_(std::make_unique<EngineThread>()),
       pool_(std::make_unique<ReleasePool>()),
       scheduler_(std::make_unique<Scheduler>()),
       actions_(std::make_unique<ActionManager>()),
@@ -113,6 +115,7 @@ void Engine::forgetApplication(const Application* application) {
 
 bool Engine::launchApplication() {
     MQ_ASSERT(application_ != nullptr, "no application to launch");
+    thread_->claim();
     application_->chooseGLContextAttributes();
     return application_->launchFinished();
 }
@@ -217,6 +220,9 @@ void Engine::setAnimationInterval(double seconds) {
 void Engine::step(float dt) {
     MQ_ASSERT(dt >= 0, "negative frame step");
     MQ_ASSERT(!inFrame_, "a frame stepped from inside a frame");
+    thread_->claim();
+    // At the frame boundary, as if it had come on this thread just before the frame.
+    thread_->runWaiting();
     inFrame_ = true;
     clock_ += dt;
     // Sounds play on in real time whether or not the game's updates are paused.

@@ -18,6 +18,7 @@ class ActionManager;
 class Application;
 class Audio;
 class EngineLog;
+class EngineThread;
 class EventDispatcher;
 class FontCache;
 class GLView;
@@ -39,8 +40,8 @@ class Engine {
 public:
     /// The engine, made on first use.
     static Engine& get();
-    /// Tears the engine down (running and pending scenes exited and cleaned up, pool drained); the
-    /// next get() makes a new one.
+    /// Tears the engine down (running and pending scenes exited and cleaned up, pool drained, work
+    /// still waiting from other threads dropped); the next get() makes a new one.
     static void reset();
 
     Engine(const Engine&) = delete;
@@ -74,8 +75,9 @@ public:
     /// Unregisters `application` when the engine exists and holds it; Application's destructor
     /// calls this, also after reset() or at process exit.
     static void forgetApplication(const Application* application);
-    /// What the host does once its surface exists: asks the application for the surface's bit
-    /// depths, then reports that launch has finished. Answers the application's result.
+    /// What the host does once its surface exists, on the thread that will run the frames (it becomes
+    /// the engine's): asks the application for the surface's bit depths, then reports that launch
+    /// has finished. Answers the application's result.
     bool launchApplication();
     /// The host's activity paused: the application is told.
     void enterBackground();
@@ -93,8 +95,9 @@ public:
     void setSceneChangeHook(std::function<void(Scene&)> hook) { sceneChangeHook_ = std::move(hook); }
 
     // Frame -----------------------------------------------------------------------------------------
-    /// One frame of `dt` seconds: the action pass, the per-frame updates, the timers (all three
-    /// skipped while paused), the pending scene change, then the release pool.
+    /// One frame of `dt` seconds: the work other threads handed over, the action pass, the
+    /// per-frame updates, the timers (these three skipped while paused), the pending scene change,
+    /// then the release pool.
     void step(float dt);
     /// Steps whole frames of the animation interval until `seconds` more have passed.
     void advance(double seconds);
@@ -138,6 +141,8 @@ public:
     JavaMethods& javaMethods() { return *java_; }
     /// The engine's own log, kept for tests.
     EngineLog& log() { return *log_; }
+    /// Which thread runs the engine, and the work other threads hand to it for the next frame.
+    EngineThread& engineThread() { return *thread_; }
     /// Music and sound effects: a record of what plays.
     Audio& audio() { return *audio_; }
     /// Skeleton data read so far, by file name.
@@ -175,6 +180,7 @@ private:
 
     // Services are made in the constructor and outlive the scenes; tearDown() empties them first.
     std::unique_ptr<EngineLog> log_;
+    std::unique_ptr<EngineThread> thread_;
     std::unique_ptr<ReleasePool> pool_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actions_;

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <utility>
 
 #include "engine/Engine.h"
+#include "engine/EngineThread.h"
 #include "engine/JavaMethods.h"
 #include "engine/SettingsStore.h"
 #include "shell/GameGlobals.h"
@@ -33,31 +36,49 @@ int32_t parseWholeNumber(std::string_view text) {
     return static_cast<int32_t>(value);
 }
 
-void AndroidJNI::getReward() {
-    engine::SettingsStore& store = engine::Engine::get().settings();
-    // Before any request the name is empty and the empty key is raised; no screen reads it.
-    const std::string flag = store.getString(kTempItemKey);
-    store.setBool(flag, true);
-    store.flush();
+namespace {
+
+void onEngineThread(engine::EngineThread::Task effect) {
+    engine::Engine::get().engineThread().run(std::move(effect));
 }
 
+}  // namespace
+
+void AndroidJNI::getReward() {
+    onEngineThread([] {
+        engine::SettingsStore& store = engine::Engine::get().settings();
+        // Before any request the name is empty and the empty key is raised; no screen reads it.
+        const std::string flag = store.getString(kTempItemKey);
+        store.setBool(flag, true);
+        store.flush();
+    });
+}
+
+// These three change nothing, so they have nothing to hand to the engine's thread.
 void AndroidJNI::videoFailCallback() {}
 
 void AndroidJNI::InternetTrueCallback() {}
 
 void AndroidJNI::InternetFalseCallback() {}
 
-void AndroidJNI::SignInSuccessfully() { isSignIn = true; }
+void AndroidJNI::SignInSuccessfully() {
+    onEngineThread([] { isSignIn = true; });
+}
 
-void AndroidJNI::SignOutSuccessfully() { isSignIn = false; }
+void AndroidJNI::SignOutSuccessfully() {
+    onEngineThread([] { isSignIn = false; });
+}
 
 void AndroidJNI::ScaleMyView(std::string_view pixels) {
-    // In 64 bits: the saturated maximum plus one must not overflow.
-    ScalePixels = static_cast<float>(static_cast<int64_t>(parseWholeNumber(pixels)) + 1);
-    IsScaleWithAnimation = true;
-    if (!engine::Engine::get().getRunningScene()) {
-        engine::Engine::get().javaMethods().callStaticVoid(JavaMethod::taskbarRemoveCallback);
-        return;
-    }
-    demoClass::ScaleMyView_Global();
+    // The caller's text (a host's string) is gone by the next frame: the effect keeps its own copy.
+    onEngineThread([text = std::string(pixels)] {
+        // In 64 bits: the saturated maximum plus one must not overflow.
+        ScalePixels = static_cast<float>(static_cast<int64_t>(parseWholeNumber(text)) + 1);
+        IsScaleWithAnimation = true;
+        if (!engine::Engine::get().getRunningScene()) {
+            engine::Engine::get().javaMethods().callStaticVoid(JavaMethod::taskbarRemoveCallback);
+            return;
+        }
+        demoClass::ScaleMyView_Global();
+    });
 }

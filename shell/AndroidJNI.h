@@ -1,5 +1,6 @@
-// The game's side of the native callbacks that the host's bridge class declares. The host calls them
-// on the engine's thread; they write the globals, the settings store and the running scene directly.
+// The game's side of the native callbacks that the host's bridge class declares. They write the
+// globals, the settings store and the running scene, so each takes effect on the engine's thread: at
+// once when called there, else at the start of the next frame, in the order the calls came.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The bridge class's native methods, exported under the JNI names of its class path
-// org/marbelquist/game/AndroidJNI; each forwards to the game.
+// org/marbelquist/game/AndroidJNI; each forwards to the game, on whatever thread the host calls it (the
+// game hands the effect to the engine's thread).
 #include <jni.h>
 
 #include "host/jni/JniJavaBackend.h"
@@ -32,6 +33,7 @@ JNIEXPORT void JNICALL Java_org_marbelquist_game_AndroidJNI_SignOutSuccessfully(
 }
 
 JNIEXPORT void JNICALL Java_org_marbelquist_game_AndroidJNI_ScaleMyView(JNIEnv* env, jclass, jstring pixels) {
+    // The Java string and this thread's env are valid only during this call: read it into our own text.
     AndroidJNI::ScaleMyView(host::javaStringToUtf8(env, pixels));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "engine/Scene.h"
@@ -141,6 +142,35 @@ TEST_F(JavaBridgeTest, SignInCallbacksSetTheGlobal) {
     native(JavaNative::InternetTrueCallback);
     native(JavaNative::InternetFalseCallback);
     EXPECT_FALSE(isSignIn);
+}
+
+// A host's libraries answer on their own threads: nothing changes until the engine's next frame,
+// which applies the callbacks in the order they came.
+TEST_F(JavaBridgeTest, CallbacksFromAnotherThreadTakeEffectAtTheNextFrameInOrder) {
+    demoClass::showVideoAd("item2");
+    host->clearCalls();
+    std::thread answers([&] {
+        native(JavaNative::SignInSuccessfully);
+        native(JavaNative::SignOutSuccessfully);
+        native(JavaNative::SignInSuccessfully);
+        native(JavaNative::getReward);
+        native(JavaNative::ScaleMyView, {std::string("40")});
+        native(JavaNative::ScaleMyView, {std::string("90")});
+        native(JavaNative::videoFailCallback);
+    });
+    answers.join();
+    EXPECT_FALSE(isSignIn);
+    EXPECT_FALSE(demoClass::checkInApp("item2"));
+    EXPECT_EQ(ScalePixels, 100.0f);
+    EXPECT_TRUE(host->calls().empty());
+
+    frames(1);
+    EXPECT_TRUE(isSignIn);
+    EXPECT_EQ(ScalePixels, 91.0f);
+    // No scene ran at the start of that frame: each squeeze told the host.
+    EXPECT_EQ(host->calls(), (std::vector<JavaCall>(2, {JavaMethod::taskbarRemoveCallback, {}})));
+    restartOnSameStore();
+    EXPECT_TRUE(demoClass::checkInApp("item2"));
 }
 
 TEST(WholeNumberTest, ReadsLikeTheCLibraryAndSaturates) {

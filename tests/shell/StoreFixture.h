@@ -11,6 +11,7 @@
 
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/EngineThread.h"
 #include "engine/FakePlatform.h"
 #include "engine/SettingsStore.h"
 #include "shell/GameGlobals.h"
@@ -50,6 +51,8 @@ protected:
     virtual void startProcess() {
         engine::Engine::reset();
         resetGameGlobals();
+        // The test's thread runs the frames, so what it calls back takes effect at once.
+        engine().engineThread().claim();
         // Tests never read the machine's clock or randomness.
         engine().setPlatform(std::make_unique<engine::FakePlatform>());
         store().open(folder_.path);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/EngineLog.h"
+#include "engine/EngineThread.h"
 #include "engine/JavaMethods.h"
 
 namespace mqtest {
@@ -22,6 +23,8 @@ void HeadlessTest::TearDown() { engine::Engine::reset(); }
 void HeadlessTest::boot() {
     engine::Engine::reset();
     engine::Engine& fresh = engine();
+    // The test's thread runs the frames, so what it calls back takes effect at once.
+    fresh.engineThread().claim();
     fresh.setSurfaceSize(surface_);
     auto fake = std::make_unique<engine::FakePlatform>();
     fake->setLocalTime(clock_);

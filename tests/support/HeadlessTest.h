@@ -41,9 +41,9 @@ protected:
     void TearDown() override;
 
     // Boot ----------------------------------------------------------------------------------------
-    /// A fresh engine: the surface size, a fake platform (its clock carried over from the previous
-    /// boot of this test), the settings store opened on the test's folder and a new recording Java
-    /// host. SetUp calls it; subclasses may extend it.
+    /// A fresh engine: the test's thread as its thread, the surface size, a fake platform (its clock
+    /// carried over from the previous boot of this test), the settings store opened on the test's
+    /// folder and a new recording Java host. SetUp calls it; subclasses may extend it.
     virtual void boot();
     /// Ends the engine as a killed process would (nothing is flushed for it) and boots a new one
     /// on the same store folder: only what was flushed survives.

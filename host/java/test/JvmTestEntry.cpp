@@ -90,4 +90,9 @@ JNIEXPORT jfloat JNICALL Java_org_marbelquist_jvmtest_JvmRoundTrip_scalePixels(J
     return ScalePixels;
 }
 
+// One frame on the calling thread, as a host's GL thread runs them: that thread becomes the engine's.
+JNIEXPORT void JNICALL Java_org_marbelquist_jvmtest_JvmRoundTrip_runFrame(JNIEnv*, jclass) {
+    engine::Engine::get().step(1.0f / 60.0f);
+}
+
 }  // extern "C"

@@ -22,6 +22,7 @@ public final class JvmRoundTrip {
     private static native boolean checkInApp(String key);
     private static native boolean isSignIn();
     private static native float scalePixels();
+    private static native void runFrame();
 
     private static void check(String what, Object expected, Object actual) {
         if (expected.equals(actual)) {
@@ -71,6 +72,17 @@ public final class JvmRoundTrip {
         check("nothing called", List.of(), CallRecord.take());
     }
 
+    // Loading the library makes the engine, but the thread that runs its frames is not known before
+    // the first one: until then a callback waits, whichever thread it comes on.
+    private static void aCallbackBeforeTheFirstFrameWaitsForIt() {
+        AndroidJNI.SignInSuccessfully();
+        check("not signed in before the first frame", false, isSignIn());
+        runFrame();
+        check("signed in at the first frame", true, isSignIn());
+        AndroidJNI.SignOutSuccessfully();
+        check("signed out at once on the engine's thread", false, isSignIn());
+    }
+
     private static void nativeCallbacksReachTheGame() {
         AndroidJNI.SignInSuccessfully();
         check("signed in", true, isSignIn());
@@ -94,6 +106,38 @@ public final class JvmRoundTrip {
         check("no scene to squeeze", List.of("AndroidJNI.taskbarRemoveCallback()"), CallRecord.take());
     }
 
+    // A host's libraries answer on threads of their own: the callbacks wait for the engine's next
+    // frame, which runs them on its own thread in the order they came.
+    private static void callbacksFromAnotherThreadWaitForTheNextFrame() throws InterruptedException {
+        showVideoAd("BtnVideo");
+        CallRecord.take();
+        Thread answers = new Thread(() -> {
+            AndroidJNI.SignInSuccessfully();
+            AndroidJNI.SignOutSuccessfully();
+            AndroidJNI.SignInSuccessfully();
+            AndroidJNI.getReward();
+            AndroidJNI.ScaleMyView("40");
+            AndroidJNI.ScaleMyView(" 7");
+            AndroidJNI.videoFailCallback();
+            AndroidJNI.InternetTrueCallback();
+            AndroidJNI.InternetFalseCallback();
+        }, "ad-library");
+        answers.start();
+        answers.join();
+        check("sign-in waits", false, isSignIn());
+        check("reward waits", false, checkInApp("BtnVideo"));
+        check("squeeze waits", 91.0f, scalePixels());
+        check("nothing called yet", List.of(), CallRecord.take());
+        runFrame();
+        check("sign-in in order", true, isSignIn());
+        check("reward at the frame", true, checkInApp("BtnVideo"));
+        check("last squeeze last", 8.0f, scalePixels());
+        check("each squeeze told the host", List.of("AndroidJNI.taskbarRemoveCallback()",
+                "AndroidJNI.taskbarRemoveCallback()"), CallRecord.take());
+        runFrame();
+        check("each ran once", List.of(), CallRecord.take());
+    }
+
     // The library opens its settings store when it loads: start every run on an empty one.
     private static void emptyTheStore() throws IOException {
         Path folder = Path.of(System.getenv("MARBELQUIST_STORE"));
@@ -106,12 +150,14 @@ public final class JvmRoundTrip {
         }
     }
 
-    public static void main(String[] args) throws IOException {
+    public static void main(String[] args) throws IOException, InterruptedException {
         emptyTheStore();
         System.load(args[0]);
         everyBridgeOperationReachesItsJavaMethod();
         missingMethodsAreSkippedCleanly();
+        aCallbackBeforeTheFirstFrameWaitsForIt();
         nativeCallbacksReachTheGame();
+        callbacksFromAnotherThreadWaitForTheNextFrame();
         System.out.println(passed + " passed, " + failed + " failed");
         System.exit(failed == 0 ? 0 : 1);
     }
