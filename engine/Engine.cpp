@@ -160,7 +160,7 @@ void Engine::injectViewTouch(TouchPhase phase, Vec2 surfacePoint, int id) {
 }
 
 void Engine::injectDesignTouch(TouchPhase phase, Vec2 designPoint, int id) {
-    // A paused app gets no touches.
+    // An app in the background gets no touches.
     if (inBackground_) return;
     dispatcher_->dispatchTouch(phase, designPoint, id);
 }

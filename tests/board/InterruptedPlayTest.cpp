@@ -12,6 +12,7 @@
 
 #include "board/BlockMotion.h"
 #include "board/BoardNodes.h"
+#include "engine/Button.h"
 #include "engine/ImageNode.h"
 #include "engine/TimedAction.h"
 #include "engine/Touch.h"
@@ -430,9 +431,9 @@ TEST_F(InterruptedPlayTest, ABoardLeftWhileItsCarDrivesFinishesNothingAndTheNext
             double arrival = 0.0;
             GameSetting* hud = row.drive(arrival);
             ASSERT_NE(hud, nullptr);
-            // Left a moment before the car arrives: the next screen is built after the arrival on
-            // the tap boards' Restart, before it otherwise.
-            advanceSeconds(arrival - engine().getClock() - 0.25);
+            // Left 0.7 s before the car arrives: after the next screen is built on Back, before the
+            // old board's end on both.
+            advanceSeconds(arrival - engine().getClock() - 0.7);
             const auto stored = storeValues();
             const int unlocked = getCurrentLevel(row.mode, 3);
             leaveThroughHud(*hud, how);
@@ -443,7 +444,9 @@ TEST_F(InterruptedPlayTest, ABoardLeftWhileItsCarDrivesFinishesNothingAndTheNext
             EXPECT_EQ(played(kFinishSound), 0);
             EXPECT_EQ(played(kPopupSound), 0);
             if (how == Leave::Back) {
-                EXPECT_TRUE(shows<LevelSelection>());
+                ASSERT_TRUE(shows<LevelSelection>());
+                const auto* chooser = dynamic_cast<LevelSelection*>(runningScene()->getChildren().front());
+                EXPECT_EQ(chooser->getLevelButton(1)->isEnabled(), getCurrentLevel(row.mode, 3) >= 2);
             } else {
                 EXPECT_EQ(mqtest::screenOf(runningScene()), row.name);
             }
