@@ -479,7 +479,8 @@ void GameSetting::addDiamondEffect() {
             playSFX("diamond add in uper side.mp3");
             AddParticle(icon, "DiamondParticle.plist", centreOf(icon), false, true, 0);
         })));
-    if (getDiamondValue(LevelMode, GridWidth, CurrentLevel) < diamondCount)
+    // Once the board has begun to leave, the next screen is built from the store as it stands.
+    if (!isLeaving() && getDiamondValue(LevelMode, GridWidth, CurrentLevel) < diamondCount)
         setDiamondValue(LevelMode, GridWidth, CurrentLevel, diamondCount);
 }
 

@@ -84,7 +84,7 @@ public:
     /// Where, in world space, the next collected pickup flies to.
     engine::Vec2 getDiamondPosition() const;
     /// Counts a collected pickup, reveals its diamond and stores the level's count when it beats the
-    /// stored one.
+    /// stored one, unless the HUD has begun to leave.
     void addDiamondEffect();
     /// Shows the pulsing hand at `position` (HUD space), turned `rotation` degrees, after `delay` s.
     void ShowTapHintHand(engine::Vec2 position, float rotation, float delay);

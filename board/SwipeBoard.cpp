@@ -164,6 +164,7 @@ void SwipeBoard::addListeners() {
     input.attach(this, TouchSwallowing::Pass);
     keyListener = input.keyListener();
     touchListener = input.touchListener();
+    touchListener->onTouchCancelled = [this](const engine::Touch& touch) { onTouchesCancelled(touch); };
 }
 
 void SwipeBoard::onKeyReleased(engine::KeyCode) {}
@@ -225,8 +226,11 @@ void SwipeBoard::onTouchesEnded(const engine::Touch& touch) {
         hovered != nullptr && isFixedOrEndPiece(hovered->getBlockType()))
         shakeOnCell(hovered, engine::Sequence::create(engine::Delay::create(kEndShakeDelay), sideShake(kEndShakes)));
     snapBack(dragged);
-    if (!pathDone && CurrentLevel == 1) FirstTimeHint();
     releasedWithoutSwap();
+}
+
+void SwipeBoard::onTouchesCancelled(const engine::Touch&) {
+    if (isPicking) snapBack(blockLayer->getChildByTag(pickedTag));
 }
 
 Block* SwipeBoard::blockToPick() const {
@@ -293,6 +297,7 @@ void SwipeBoard::snapBack(engine::Node* dragged) {
     RefreshTag();
     isPicking = false;
     moveState = MoveState::Idle;
+    if (!pathDone && CurrentLevel == 1) FirstTimeHint();
 }
 
 engine::Vec2 SwipeBoard::homeOf(int32_t tag) const {

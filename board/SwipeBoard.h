@@ -63,6 +63,10 @@ public:
     /// While a block is picked up: drops it onto the first valid target in reach (a 0.2 s swap)
     /// or snaps it back home.
     virtual void onTouchesEnded(const engine::Touch& touch);
+    /// A touch cut off before its release (the host cancelled it, or the app went to the
+    /// background): a picked-up block snaps back as from a release over no target; nothing swaps,
+    /// shakes or turns, and no move is counted.
+    virtual void onTouchesCancelled(const engine::Touch& touch);
 
     // Level ---------------------------------------------------------------------------------------
     /// Loads CurrentLevel of the GridWidth x GridWidth catalogue and shuffles it; where the profile
@@ -151,7 +155,8 @@ public:
     std::vector<Block*> getPlainBlock();
     /// Every block of the grid in table order, without retagging.
     std::vector<Block*> getAllBlock();
-    /// The finish, run once as the car route's last step.
+    /// The finish, run once as the car route's last step; nothing (no store write, sound or popup)
+    /// once the HUD has begun to leave.
     void UnUsedBlockRemove();
 
     // State, in the board's own order. Every member starts zero, false, null or empty. ----------
@@ -232,6 +237,8 @@ private:
     /// The first valid drop target in reach of the dragged block, in cell order; null when none.
     Block* dropTarget(const engine::Node* dragged) const;
     void swapWith(Block* dragged, Block* target);
+    /// The end of a drag that swaps nothing: overlays off, the block home, tags refreshed, idle, and
+    /// on level 1 the hint again.
     void snapBack(engine::Node* dragged);
     /// The home cell's centre of a cell tag; the origin for a tag off the board.
     engine::Vec2 homeOf(int32_t tag) const;

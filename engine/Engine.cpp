@@ -122,11 +122,15 @@ bool Engine::launchApplication() {
 
 void Engine::enterBackground() {
     MQ_ASSERT(application_ != nullptr, "no application");
+    // As a phone's host does: a touch still down would otherwise never get its release.
+    dispatcher_->cancelTouch();
+    inBackground_ = true;
     application_->enteredBackground();
 }
 
 void Engine::enterForeground() {
     MQ_ASSERT(application_ != nullptr, "no application");
+    inBackground_ = false;
     application_->enteredForeground();
 }
 
@@ -155,10 +159,12 @@ Vec2 Engine::convertWindowToSurface(Vec2 windowPoint) const {
 }
 
 void Engine::injectViewTouch(TouchPhase phase, Vec2 surfacePoint, int id) {
-    dispatcher_->dispatchTouch(phase, convertSurfaceToWindow(surfacePoint), id);
+    injectDesignTouch(phase, convertSurfaceToWindow(surfacePoint), id);
 }
 
 void Engine::injectDesignTouch(TouchPhase phase, Vec2 designPoint, int id) {
+    // An app in the background gets no touches.
+    if (inBackground_) return;
     dispatcher_->dispatchTouch(phase, designPoint, id);
 }
 

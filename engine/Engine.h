@@ -79,10 +79,13 @@ public:
     /// the engine's): asks the application for the surface's bit depths, then reports that launch
     /// has finished. Answers the application's result.
     bool launchApplication();
-    /// The host's activity paused: the application is told.
+    /// The host's activity paused: the touch still down is cancelled (its listeners' cancel
+    /// handlers run), then the application is told. Until enterForeground no touch is delivered.
     void enterBackground();
-    /// The host's activity resumed: the application is told.
+    /// The host's activity resumed: the application is told, and touches are delivered again.
     void enterForeground();
+    /// Whether the app is in the background (between enterBackground and enterForeground).
+    bool isInBackground() const { return inBackground_; }
 
     // Scenes ----------------------------------------------------------------------------------------
     /// Starts the first scene; like replaceScene, it takes effect at the next scene change.
@@ -121,9 +124,10 @@ public:
     std::vector<const Node*> drawList() const;
 
     // Input ---------------------------------------------------------------------------------------
-    /// A touch as the host's view reports it: a surface point in pixels, y down. Delivered at once.
+    /// A touch as the host's view reports it: a surface point in pixels, y down. Delivered at once,
+    /// unless the app is in the background, which drops it.
     void injectViewTouch(TouchPhase phase, Vec2 surfacePoint, int id = 0);
-    /// A touch at a design-space point (y up), delivered at once.
+    /// A touch at a design-space point (y up), delivered at once; dropped in the background too.
     void injectDesignTouch(TouchPhase phase, Vec2 designPoint, int id = 0);
     /// A key released on the device, delivered at once.
     void injectKeyReleased(KeyCode key);
@@ -211,6 +215,7 @@ private:
     double clock_ = 0.0;
     bool inFrame_ = false;
     bool paused_ = false;
+    bool inBackground_ = false;
 };
 
 }  // namespace engine

@@ -125,6 +125,14 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location, int id) {
     }
     if (!down_ || down_->touch.getId() != id) return;
     down_->touch.moveTo(location);
+    deliverToClaimers(phase);
+}
+
+void EventDispatcher::cancelTouch() {
+    if (enabled_ && down_) deliverToClaimers(TouchPhase::Cancelled);
+}
+
+void EventDispatcher::deliverToClaimers(TouchPhase phase) {
     // Handlers get a copy: the touch may be forgotten or replaced while they run.
     const Touch touch = down_->touch;
     const RetainedList<TouchListener> claimers(down_->claimers);

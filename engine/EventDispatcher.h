@@ -48,6 +48,9 @@ public:
     /// Delivers one phase of a touch at a design-space point. A began while another touch is down,
     /// and any phase of a touch that is not the one down, is ignored.
     void dispatchTouch(TouchPhase phase, Vec2 location, int id);
+    /// Cancels the touch that is down, as a host does when the app leaves the screen: its claimers'
+    /// cancel handlers run at its last location, and the touch is over. Nothing when none is down.
+    void cancelTouch();
     /// Delivers a key release to every key listener that hears.
     void dispatchKeyReleased(KeyCode key);
     /// Whether a touch is down (began delivered, not yet ended or forgotten).
@@ -61,6 +64,8 @@ private:
     };
     std::vector<EventListener*> inPriorityOrder() const;
     void touchBegan(Vec2 location, int id);
+    /// Hands a moved, ended or cancelled phase of the touch down to its claimers.
+    void deliverToClaimers(TouchPhase phase);
     void forgetTouch();
 
     std::vector<EventListener*> listeners_;  // retained, in registration order

@@ -28,7 +28,8 @@ public:
     std::function<bool(const Touch&)> onTouchBegan;
     std::function<void(const Touch&)> onTouchMoved;
     std::function<void(const Touch&)> onTouchEnded;
-    /// Only a cancelled touch calls it; unbound, nothing happens.
+    /// Only a cancelled touch calls it (the host cancels it, or the app goes to the background while
+    /// it is down); unbound, nothing happens.
     std::function<void(const Touch&)> onTouchCancelled;
 
 private:

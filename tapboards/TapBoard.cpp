@@ -164,6 +164,7 @@ void TapBoard::addListeners() {
     input.attach(this, TouchSwallowing::Pass);  // and switches the event dispatcher on
     keyListener = input.keyListener();
     touchListener = input.touchListener();
+    touchListener->onTouchCancelled = [this](const engine::Touch& touch) { onTouchesCancelled(touch); };
 }
 
 void TapBoard::onKeyReleased(engine::KeyCode) {}
@@ -367,6 +368,11 @@ void TapBoard::onTouchesEnded(const engine::Touch& touch) {
     isPicking = false;
 }
 
+void TapBoard::onTouchesCancelled(const engine::Touch&) {
+    disarm();
+    touchPick = nullptr;
+}
+
 void TapBoard::update(float) {
     if (car != nullptr && isStillMoving(car)) followCar();
     if (isPicking) decideSlide();
@@ -564,6 +570,8 @@ void TapBoard::collectPickups() {
 // Finish --------------------------------------------------------------------------------------------
 
 void TapBoard::UnUsedBlockRemove() {
+    // Left (or leaving) through the HUD: finishes nothing, as the swipe boards' finish.
+    if (hud->isLeaving()) return;
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->stopSystem();
     if (rules.finish == FinishStore::BestMoves) {

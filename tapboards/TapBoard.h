@@ -54,6 +54,9 @@ public:
     virtual void onTouchesMoved(const engine::Touch& touch);
     /// Disarms: a lift before the tick decides slides nothing.
     virtual void onTouchesEnded(const engine::Touch& touch);
+    /// A touch cut off before its release (the host cancelled it, or the app went to the
+    /// background): the slide it armed is dropped undecided; nothing slides or turns.
+    virtual void onTouchesCancelled(const engine::Touch& touch);
 
     // Level and grid -------------------------------------------------------------------------------
     /// The board's level loader (appendBuiltInLevel over its own level set). Run once, by the
@@ -97,7 +100,7 @@ public:
     /// The car's drive over pathTags, one move-and-turn step per waypoint; owned by the release pool.
     virtual RouteSteps getAction();
     /// Stores the result and breaks off every block the road does not use; run once, as the drive's
-    /// last step.
+    /// last step. Nothing once the HUD has begun to leave.
     void UnUsedBlockRemove();
 
     // Input switches -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "engine/Application.h"
 #include "engine/EventDispatcher.h"
 #include "engine/KeyListener.h"
 #include "engine/Layer.h"
@@ -35,6 +36,9 @@ protected:
         };
         listener->onTouchMoved = [this, name](const Touch&) { heard.push_back(name + ":moved"); };
         listener->onTouchEnded = [this, name](const Touch&) { heard.push_back(name + ":ended"); };
+        listener->onTouchCancelled = [this, name](const Touch& touch) {
+            heard.push_back(name + ":cancelled " + std::to_string(static_cast<int>(touch.getLocation().x)));
+        };
         dispatcher().addListenerWithSceneGraphPriority(listener, node);
         return listener;
     }
@@ -160,6 +164,45 @@ TEST_F(InputTest, OneTouchAtATime) {
     engine().injectDesignTouch(TouchPhase::Ended, {1, 1}, 7);
     engine().injectDesignTouch(TouchPhase::Began, {2, 2}, 8);
     EXPECT_EQ(takeHeard(), (Heard{"board:ended", "board:began"}));
+}
+
+TEST_F(InputTest, TheBackgroundCancelsTheTouchDownAndDropsEveryTouchUntilTheForeground) {
+    struct App : Application {
+        bool launchFinished() override { return true; }
+        void enteredBackground() override { heard->push_back("app:background"); }
+        void enteredForeground() override { heard->push_back("app:foreground"); }
+        Heard* heard = nullptr;
+    } app;
+    app.heard = &heard;
+    layerWith(scene, "popup", false, false, 1);
+    layerWith(scene, "screen", true);
+    layerWith(scene, "behind", true, false, -1);
+    listeners["behind"]->setEnabled(false);
+    engine().injectDesignTouch(TouchPhase::Began, {1, 1});
+    engine().injectDesignTouch(TouchPhase::Moved, {40, 2});
+    listeners["behind"]->setEnabled(true);
+    takeHeard();
+    // Only the claimers hear the cancel, at the touch's last point, before the app is told.
+    engine().enterBackground();
+    EXPECT_EQ(takeHeard(), (Heard{"screen:cancelled 40", "app:background"}));
+    EXPECT_FALSE(dispatcher().isTouchDown());
+    EXPECT_TRUE(engine().isInBackground());
+
+    // The old touch's end, and a whole new touch, are dropped while in the background.
+    engine().injectDesignTouch(TouchPhase::Ended, {40, 2});
+    engine().injectViewTouch(TouchPhase::Began, {3, 3});
+    engine().injectDesignTouch(TouchPhase::Began, {3, 3});
+    engine().injectDesignTouch(TouchPhase::Ended, {3, 3});
+    EXPECT_TRUE(takeHeard().empty());
+    EXPECT_FALSE(dispatcher().isTouchDown());
+    engine().enterBackground();  // nothing down: nothing is cancelled
+    engine().enterForeground();
+    EXPECT_EQ(takeHeard(), (Heard{"app:background", "app:foreground"}));
+
+    // Back in the foreground a touch is delivered whole; with none down nothing is cancelled.
+    tap();
+    EXPECT_EQ(takeHeard(), (Heard{"popup:began", "screen:began", "behind:began", "screen:moved", "behind:moved",
+                                  "screen:ended", "behind:ended"}));
 }
 
 TEST_F(InputTest, SwitchingTheDispatcherOffInsideAHandlerStopsTheCurrentTouch) {
