@@ -12,7 +12,6 @@
 
 namespace engine {
 
-class Font;
 class PlistValue;
 
 /// What a font name resolves to.

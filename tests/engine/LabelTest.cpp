@@ -109,6 +109,34 @@ TEST_F(LabelTest, LinesSitInTheBoxByTheAlignments) {
     EXPECT_EQ(label->getLines()[0].origin, Vec2(88, 2.5f));
 }
 
+TEST_F(LabelTest, AFontTableThatCannotBeReadLeavesEveryLabelOnTheFixedMetricWithOneLogLine) {
+    const struct {
+        const char* name;
+        const char* contents;  // null: no file
+    } rows[] = {
+        {"no table", nullptr},
+        {"not a property list", "fonts"},
+        {"no system font", "<plist version=\"1.0\"><dict><key>fonts</key><dict/></dict></plist>"},
+        {"an entry that is no file name",
+         "<plist version=\"1.0\"><dict><key>fonts</key><dict><key>A.ttf</key><integer>1</integer></dict>"
+         "<key>systemFont</key><string>a.ttf</string></dict></plist>"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::remove(folder.path / FontCache::kTableFile);
+        if (row.contents != nullptr) std::ofstream(folder.path / FontCache::kTableFile) << row.contents;
+        engine().setAssetFolder(folder.path.string());
+        engine().log().clear();
+        Label* ttf = Label::withFont("Move", "A.ttf", 10);
+        Label* system = Label::withSystemFont("Move", "Arial Rounded MT Bold", 10);
+        EXPECT_EQ(ttf->getMetric().getFont(), nullptr);
+        EXPECT_EQ(system->getMetric().getFont(), nullptr);
+        EXPECT_EQ(system->getContentSize(), Size(24, 12));
+        ASSERT_EQ(log().size(), 1u);
+        EXPECT_NE(log()[0].find("no font table"), std::string::npos) << log()[0];
+    }
+}
+
 // The shipped font table names fonts installed from a Debian package; the tests that need one skip
 // where it is missing, as the labels then fall back to the fixed metric.
 class FontTableTest : public LabelTest {
@@ -173,34 +201,6 @@ TEST_F(FontTableTest, EachNameDrawsWithItsFileTheSystemFontOrTheFixedMetricLoggi
     EXPECT_EQ(label->getFontKind(), FontKind::System);
     EXPECT_NE(label->getMetric().getFont(), nullptr);
     EXPECT_EQ(label->getFontSize(), 18);
-}
-
-TEST_F(FontTableTest, ATableThatCannotBeReadLeavesEveryLabelOnTheFixedMetricWithOneLogLine) {
-    const struct {
-        const char* name;
-        const char* contents;  // null: no file
-    } rows[] = {
-        {"no table", nullptr},
-        {"not a property list", "fonts"},
-        {"no system font", "<plist version=\"1.0\"><dict><key>fonts</key><dict/></dict></plist>"},
-        {"an entry that is no file name",
-         "<plist version=\"1.0\"><dict><key>fonts</key><dict><key>A.ttf</key><integer>1</integer></dict>"
-         "<key>systemFont</key><string>a.ttf</string></dict></plist>"},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        std::filesystem::remove(folder.path / FontCache::kTableFile);
-        if (row.contents != nullptr) std::ofstream(folder.path / FontCache::kTableFile) << row.contents;
-        engine().setAssetFolder(folder.path.string());
-        engine().log().clear();
-        Label* ttf = Label::withFont("Move", "A.ttf", 10);
-        Label* system = Label::withSystemFont("Move", "Arial Rounded MT Bold", 10);
-        EXPECT_EQ(ttf->getMetric().getFont(), nullptr);
-        EXPECT_EQ(system->getMetric().getFont(), nullptr);
-        EXPECT_EQ(system->getContentSize(), Size(24, 12));
-        ASSERT_EQ(log().size(), 1u);
-        EXPECT_NE(log()[0].find("no font table"), std::string::npos) << log()[0];
-    }
 }
 
 TEST_F(FontTableTest, AWrappedAndShrunkLabelMeasuresWithItsFontsAdvances) {
