@@ -42,6 +42,7 @@ TEST_F(LabelTest, ContentSizeIsTheDimensionsOrTheMeasuredText) {
     } rows[] = {
         {"sized to the text", "Hello", {0, 0}, LabelOverflow::None, {30, 12}, 10},
         {"code points, not bytes", "d\xC3\xA9j\xC3\xA0", {0, 0}, LabelOverflow::None, {24, 12}, 10},
+        {"a byte that starts no character counts as one", "a\xFF" "b\xC3", {0, 0}, LabelOverflow::None, {24, 12}, 10},
         {"explicit breaks", "ab\nabcd", {0, 0}, LabelOverflow::None, {24, 24}, 10},
         {"empty", "", {0, 0}, LabelOverflow::None, {0, 0}, 10},
         {"both dimensions", "Hello", {200, 50}, LabelOverflow::None, {200, 50}, 10},
