@@ -3,10 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
-#include <vector>
 
-#include "app/BitmapFont.h"
+#include "app/TextRaster.h"
 #include "engine/Button.h"
 #include "engine/ColourLayer.h"
 #include "engine/Engine.h"
@@ -104,65 +102,35 @@ Rect clipOf(const engine::Node& node) {
     return Rect{{-1e9f, -1e9f}, {2e9f, 2e9f}};
 }
 
-// The characters of a UTF-8 text, one entry per code point: its ASCII byte, or 0 for any other.
-std::vector<char> characters(std::string_view text) {
-    std::vector<char> out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) == 0x80) continue;
-        out.push_back(byte < 0x80 ? c : '\0');
-    }
-    return out;
+// The rectangle both cover; empty when they do not meet.
+Rect overlap(const Rect& one, const Rect& other) {
+    const float left = std::max(one.minX(), other.minX()), bottom = std::max(one.minY(), other.minY());
+    return {left, bottom, std::min(one.maxX(), other.maxX()) - left, std::min(one.maxY(), other.maxY()) - bottom};
 }
 
-void paintLabel(Canvas& canvas, const engine::Label& label, Rect clip) {
-    std::vector<std::vector<char>> lines(1);
-    for (const char c : characters(label.getString())) {
-        if (c == '\n') {
-            lines.emplace_back();
-        } else {
-            lines.back().push_back(c);
-        }
-    }
-    const engine::Size content = label.getContentSize();
-    const float unit = std::max(label.getRenderedFontSize(), 1.0f) / kGlyphCellHeight;
-    const float cellW = kGlyphCellWidth * unit, cellH = kGlyphCellHeight * unit;
-    const float blockH = cellH * static_cast<float>(lines.size());
-    const float top = (content.height + blockH) / 2;
-    const engine::Colour4B ink = label.getTextColour();
-    const int alpha = ink.a * label.getOpacity() / 255;
-    const auto lineLeft = [&](std::size_t line) {
-        const float width = cellW * static_cast<float>(lines[line].size());
-        switch (label.getHorizontalAlignment()) {
-            case engine::TextHAlignment::Left: return 0.0f;
-            case engine::TextHAlignment::Right: return content.width - width;
-            case engine::TextHAlignment::Centre: break;
-        }
-        return (content.width - width) / 2;
+// The label's lines as its layout placed them, in its font, at its world transform: the outline
+// first, the glyphs over it, both in the label's opacity and tinted by its colour. A clamped label
+// shows only what lies inside its box.
+void paintLabel(Canvas& canvas, const engine::Label& label, Rect clip, Rect picture) {
+    const Transform toWorld = label.getNodeToWorldTransform();
+    const Rect seen = overlap(clip, picture);
+    if (seen.isEmpty()) return;
+    const TextRaster text(label, toWorld, seen);
+    if (text.empty()) return;
+    Rect area = text.area();
+    if (label.getOverflow() == engine::LabelOverflow::Clamp) area = overlap(area, Rect{{0, 0}, label.getContentSize()});
+    const engine::Colour3B tint = label.getColour();
+    const auto layer = [&](engine::Colour4B colour, auto coverage) {
+        const int alpha = colour.a * label.getOpacity() / 255;
+        const Rgba ink{scaled(colour.r, tint.r), scaled(colour.g, tint.g), scaled(colour.b, tint.b), 0};
+        canvas.paint(toWorld, area, clip, [&](float u, float v) {
+            Rgba shade = ink;
+            shade.a = static_cast<std::uint8_t>(coverage(Vec2{u, v}) * alpha / 255);
+            return shade;
+        });
     };
-    // Text may run past a label's box; paint the box that holds both.
-    float left = 0, right = content.width;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        left = std::min(left, lineLeft(line));
-        right = std::max(right, lineLeft(line) + cellW * static_cast<float>(lines[line].size()));
-    }
-    const Rect area{{left, std::min(0.0f, top - blockH)}, {right - left, std::max(content.height, blockH)}};
-    canvas.paint(label.getNodeToWorldTransform(), area, clip, [&](float u, float v) -> Rgba {
-        const float down = top - v;
-        if (down < 0 || down >= blockH) return {};
-        const auto line = static_cast<std::size_t>(down / cellH);
-        const float across = u - lineLeft(line);
-        if (across < 0) return {};
-        const auto column = static_cast<std::size_t>(across / cellW);
-        if (column >= lines[line].size()) return {};
-        const int gx = static_cast<int>((across - static_cast<float>(column) * cellW) / unit);
-        const int gy = static_cast<int>((down - static_cast<float>(line) * cellH) / unit);
-        if (gx >= 5 || gy >= 7) return {};
-        const char c = lines[line][column];
-        const Glyph glyph = c == '\0' ? kMissingGlyph : glyphOf(c).value_or(kMissingGlyph);
-        if ((glyph[static_cast<std::size_t>(gy)] & (0b10000 >> gx)) == 0) return {};
-        return {ink.r, ink.g, ink.b, static_cast<std::uint8_t>(alpha)};
-    });
+    if (text.hasOutline()) layer(label.getOutlineColour(), [&](Vec2 at) { return text.outlineAt(at); });
+    layer(label.getTextColour(), [&](Vec2 at) { return text.glyphAt(at); });
 }
 
 }  // namespace
@@ -231,7 +199,7 @@ RgbaImage ScreenPicture::render(const engine::Engine& engine) {
             canvas.paint(node->getNodeToWorldTransform(), whole, clipOf(*node),
                          [&](float, float) { return Rgba{c.r, c.g, c.b, c.a}; });
         } else if (const auto* label = dynamic_cast<const engine::Label*>(node)) {
-            paintLabel(canvas, *label, clipOf(*node));
+            paintLabel(canvas, *label, clipOf(*node), Rect{{0, 0}, {static_cast<float>(image.width), static_cast<float>(image.height)}});
         } else if (const auto* particles = dynamic_cast<const engine::ParticleSystem*>(node)) {
             for (const auto& particle : particles->getParticles()) {
                 const Vec2 at = particles->getParticleWorldPosition(particle);

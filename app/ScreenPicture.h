@@ -15,8 +15,8 @@ class Engine;
 
 /// Paints, in draw order over black: every visible image node's texture region (decoded from the
 /// atlases and image files) placed by its world transform, tinted by its colour and opacity; a
-/// button's shown frame; a progress bar's filled part; colour layers; labels as their text in the
-/// runner's bitmap font; particle systems as dots at their particles. A scroll view that clips
+/// button's shown frame; a progress bar's filled part; colour layers; labels as their laid-out lines
+/// in their fonts, anti-aliased, with their outlines; particle systems as dots at their particles. A scroll view that clips
 /// clips what it holds. A texture that cannot be read is a magenta box, reported once.
 class ScreenPicture {
 public:

@@ -100,6 +100,7 @@ void Engine::tearDown() {
 void Engine::setAssetFolder(std::string folder) {
     assetFolder_ = std::move(folder);
     audio_->setManifestFile(assetPath(SoundManifest::kFileName));
+    fonts_->setTableFile(assetPath(FontCache::kTableFile));
 }
 
 std::string Engine::assetPath(const std::string& name) const {

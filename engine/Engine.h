@@ -155,7 +155,7 @@ public:
     TextureCache& textureCache() { return *textures_; }
     /// The frames of the loaded atlases.
     SpriteFrameCache& spriteFrameCache() { return *spriteFrames_; }
-    /// Which TTF fonts the labels can load.
+    /// The font files that font names draw with.
     FontCache& fontCache() { return *fonts_; }
     /// The device's system log (priority, tag, text), kept for tests.
     SystemLog& systemLog() { return *systemLog_; }

@@ -1,62 +1,68 @@
-// The label and its approximate text metric.
+// The label and its layout.
 #include "engine/Label.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
 
 #include "engine/Assert.h"
 #include "engine/Engine.h"
 #include "engine/FontCache.h"
+#include "engine/Utf8.h"
 
 namespace engine {
 namespace {
 
-constexpr float kAdvancePerSize = 0.6f;
-constexpr float kLineHeightPerSize = 1.2f;
 constexpr float kShrinkStep = 0.5f;
 constexpr float kSmallestShrunkSize = 1.0f;
-// Widths are sums of floats; a text that fits exactly must not count as too wide.
+// Widths are products of floats; a text that fits exactly must not count as too wide.
 constexpr float kFitSlack = 1e-3f;
 
-std::size_t codePoints(std::string_view text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+// A line as a range of the text's code points and its width in the metric's units.
+struct LineSpan {
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    long units = 0;
+};
 
-// The length in code points of each laid-out line: explicit breaks always, and greedy breaks at
-// blanks when the line would grow past `wrapWidth` (0: no wrapping).
-std::vector<std::size_t> layLines(std::string_view text, float advance, float wrapWidth) {
-    std::vector<std::size_t> lines;
+// The lines of `text`: explicit breaks always, and greedy breaks at blanks when a line would grow
+// past `wrapWidth` at `size` (0: no wrapping). `advances` holds each code point's advance.
+std::vector<LineSpan> layLines(const std::u32string& text, const std::vector<int>& advances,
+                               const TextMetric& metric, float size, float wrapWidth) {
+    std::vector<LineSpan> lines;
     if (text.empty()) return lines;
+    const auto sum = [&](std::size_t from, std::size_t to) {
+        long units = 0;
+        for (std::size_t i = from; i < to; ++i) units += advances[i];
+        return units;
+    };
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = text.find('\n', start);
-        const std::string_view paragraph = text.substr(start, end == std::string_view::npos ? end : end - start);
+        const std::size_t end = std::min(text.find(U'\n', start), text.size());
         if (wrapWidth <= 0) {
-            lines.push_back(codePoints(paragraph));
+            lines.push_back({start, end, sum(start, end)});
         } else {
-            std::size_t line = 0;
+            LineSpan line{start, start, 0};
             bool lineHasWord = false;
-            std::size_t wordStart = 0;
+            std::size_t wordStart = start;
             while (true) {
-                const std::size_t wordEnd = paragraph.find(' ', wordStart);
-                const std::size_t word = codePoints(paragraph.substr(
-                    wordStart, wordEnd == std::string_view::npos ? wordEnd : wordEnd - wordStart));
-                const std::size_t joined = lineHasWord ? line + 1 + word : word;
-                if (lineHasWord && static_cast<float>(joined) * advance > wrapWidth + kFitSlack) {
+                const std::size_t wordEnd = std::min(text.find(U' ', wordStart), end);
+                const long word = sum(wordStart, wordEnd);
+                // The blank before the word is the advance just before it.
+                const long joined = lineHasWord ? line.units + advances[wordStart - 1] + word : word;
+                if (lineHasWord && metric.length(joined, size) > wrapWidth + kFitSlack) {
                     lines.push_back(line);
-                    line = word;
+                    line = {wordStart, wordEnd, word};
                 } else {
-                    line = joined;
+                    line.end = wordEnd;
+                    line.units = joined;
                 }
                 lineHasWord = true;
-                if (wordEnd == std::string_view::npos) break;
+                if (wordEnd == end) break;
                 wordStart = wordEnd + 1;
             }
             lines.push_back(line);
         }
-        if (end == std::string_view::npos) break;
+        if (end == text.size()) break;
         start = end + 1;
     }
     return lines;
@@ -91,7 +97,7 @@ bool Label::initWith(FontKind kind, const std::string& text, const std::string& 
     MQ_ASSERT(fontSize > 0, "label font size must be positive");
     fontKind_ = kind;
     fontName_ = fontName;
-    fontLoaded_ = kind == FontKind::System || Engine::get().fontCache().loadTTF(fontName);
+    chooseFont();
     text_ = text;
     fontSize_ = fontSize;
     dimensions_ = dimensions;
@@ -106,10 +112,16 @@ void Label::setString(const std::string& text) {
     relayout();
 }
 
+void Label::chooseFont() {
+    FontChoice choice = Engine::get().fontCache().choose(fontName_);
+    metric_ = std::move(choice.metric);
+    fontLoaded_ = choice.ownEntry;
+}
+
 void Label::setSystemFontName(const std::string& fontName) {
     fontKind_ = FontKind::System;
     fontName_ = fontName;
-    fontLoaded_ = true;
+    chooseFont();
     relayout();
 }
 
@@ -126,11 +138,22 @@ void Label::setDimensions(Size dimensions) {
     relayout();
 }
 
-void Label::setAlignment(TextHAlignment hAlignment) { hAlignment_ = hAlignment; }
+void Label::setAlignment(TextHAlignment hAlignment) { setHorizontalAlignment(hAlignment); }
 
 void Label::setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment) {
     hAlignment_ = hAlignment;
     vAlignment_ = vAlignment;
+    relayout();
+}
+
+void Label::setHorizontalAlignment(TextHAlignment hAlignment) {
+    hAlignment_ = hAlignment;
+    relayout();
+}
+
+void Label::setVerticalAlignment(TextVAlignment vAlignment) {
+    vAlignment_ = vAlignment;
+    relayout();
 }
 
 void Label::setOverflow(LabelOverflow overflow) {
@@ -143,7 +166,7 @@ void Label::setLineHeight(float lineHeight) {
     relayout();
 }
 
-float Label::getLineHeight() const { return lineHeight_ > 0 ? lineHeight_ : kLineHeightPerSize * fontSize_; }
+float Label::getLineHeight() const { return lineHeight_ > 0 ? lineHeight_ : metric_.lineSpacing() * fontSize_; }
 
 void Label::enableOutline(Colour4B colour, int width) {
     outlineColour_ = colour;
@@ -155,15 +178,19 @@ void Label::relayout() {
     const float height = dimensions_.height;
     const bool shrinks = overflow_ == LabelOverflow::Shrink;
     const float wrapWidth = shrinks && height <= 0 ? 0.0f : width;
+    const std::u32string text = codePointsOf(text_);
+    std::vector<int> advances(text.size());
+    std::transform(text.begin(), text.end(), advances.begin(), [&](char32_t c) { return metric_.advance(c); });
+    std::vector<LineSpan> spans;
     auto measure = [&](float size) {
-        const std::vector<std::size_t> lines = layLines(text_, kAdvancePerSize * size, wrapWidth);
-        const std::size_t longest = lines.empty() ? 0 : *std::max_element(lines.begin(), lines.end());
-        lineCount_ = static_cast<int>(lines.size());
+        spans = layLines(text, advances, metric_, size, wrapWidth);
+        long longest = 0;
+        for (const LineSpan& span : spans) longest = std::max(longest, span.units);
         const float lineHeight = getLineHeight() * size / fontSize_;
-        return Size(static_cast<float>(longest) * kAdvancePerSize * size, static_cast<float>(lines.size()) * lineHeight);
+        return Size(metric_.length(longest, size), static_cast<float>(spans.size()) * lineHeight);
     };
-    auto fits = [&](Size text) {
-        return (width <= 0 || text.width <= width + kFitSlack) && (height <= 0 || text.height <= height + kFitSlack);
+    auto fits = [&](Size measured) {
+        return (width <= 0 || measured.width <= width + kFitSlack) && (height <= 0 || measured.height <= height + kFitSlack);
     };
 
     renderedSize_ = fontSize_;
@@ -175,6 +202,24 @@ void Label::relayout() {
     Size content(width > 0 ? width : textSize_.width, height > 0 ? height : textSize_.height);
     if (overflow_ == LabelOverflow::ResizeHeight) content.height = textSize_.height;
     setContentSize(content);
+
+    // Where each line sits in the content.
+    const float lineHeight = getLineHeight() * renderedSize_ / fontSize_;
+    float blockTop = content.height;
+    if (vAlignment_ == TextVAlignment::Centre) blockTop = (content.height + textSize_.height) / 2;
+    if (vAlignment_ == TextVAlignment::Bottom) blockTop = textSize_.height;
+    const float glyphHeight = (metric_.ascent() - metric_.descent()) * renderedSize_;
+    const float firstBaseline = blockTop - (lineHeight - glyphHeight) / 2 - metric_.ascent() * renderedSize_;
+    lines_.clear();
+    lines_.reserve(spans.size());
+    for (const LineSpan& span : spans) {
+        const float lineWidth = metric_.length(span.units, renderedSize_);
+        float left = 0;
+        if (hAlignment_ == TextHAlignment::Centre) left = (content.width - lineWidth) / 2;
+        if (hAlignment_ == TextHAlignment::Right) left = content.width - lineWidth;
+        const float baseline = firstBaseline - static_cast<float>(lines_.size()) * lineHeight;
+        lines_.push_back({text.substr(span.begin, span.end - span.begin), {left, baseline}, lineWidth});
+    }
 }
 
 }  // namespace engine

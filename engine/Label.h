@@ -2,10 +2,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Colour.h"
 #include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "engine/TextMetric.h"
 
 namespace engine {
 
@@ -22,18 +24,28 @@ enum class LabelOverflow {
 
 enum class FontKind { TrueType, System };
 
-/// A text. Nothing is drawn, so its size comes from one approximate metric, the same for every font:
-/// each character (code point) advances 0.6 x the font size; a line is 1.2 x the font size high
-/// unless a line height is set. With a non-zero width the text wraps at blanks to that width (a
-/// word longer than the width keeps a line of its own); explicit line breaks always break.
+/// One laid-out line of a label.
+struct LabelLine {
+    std::u32string text;  ///< its code points, without the blank or line break it was broken at
+    Vec2 origin;          ///< the left end of its baseline, in the label's own space
+    float width = 0;      ///< the sum of its advances at the rendered size
+};
+
+/// A text, measured with the font its name maps to through the font cache (or, with no loadable
+/// font, the fixed metric of TextMetric): each character advances by its font's advance times the
+/// size; lines are the font's line spacing times the size apart unless a line height is set. With a
+/// non-zero width the text wraps at blanks to that width (a word longer than the width keeps a line
+/// of its own); explicit line breaks always break.
 ///
 /// Content size: each non-zero dimension as given, each zero one measured from the text (0 x 0 sizes
 /// the label to its text); ResizeHeight takes the height of the wrapped text. Shrink lowers the
 /// rendered size in steps of 0.5 (not below 1) until the text fits: within the width on one line
 /// per explicit break when the height is 0, else wrapped within both.
 ///
-/// A TTF file that cannot be loaded leaves the label in that font's name with the same metric, and
-/// the font cache logs it once. Anchor defaults to the centre.
+/// The lines sit in the content by the alignments: the block of lines at the top, centre or bottom,
+/// each line at the left, centre or right; each baseline is centred in its line's height. A font
+/// name the font cache cannot load leaves the label in that name with the system font's or the
+/// fixed measures, logged once by the cache. Anchor defaults to the centre.
 class Label : public Node {
 public:
     /// A label in the TTF font file, owned by the release pool.
@@ -62,8 +74,11 @@ public:
     FontKind getFontKind() const { return fontKind_; }
     /// The TTF file name or the system font's name.
     const std::string& getFontName() const { return fontName_; }
-    /// False for a TTF file that could not be loaded.
+    /// Whether the font name has its own font file and it loaded (false: the label measures with the
+    /// system font or the fixed metric instead).
     bool isFontLoaded() const { return fontLoaded_; }
+    /// What the label measures and draws with.
+    const TextMetric& getMetric() const { return metric_; }
     /// Switches to the named system font, keeping the size.
     void setSystemFontName(const std::string& fontName);
     /// The size asked for, in points.
@@ -81,19 +96,21 @@ public:
     Size getDimensions() const { return dimensions_; }
     void setAlignment(TextHAlignment hAlignment);
     void setAlignment(TextHAlignment hAlignment, TextVAlignment vAlignment);
-    void setHorizontalAlignment(TextHAlignment hAlignment) { hAlignment_ = hAlignment; }
-    void setVerticalAlignment(TextVAlignment vAlignment) { vAlignment_ = vAlignment; }
+    void setHorizontalAlignment(TextHAlignment hAlignment);
+    void setVerticalAlignment(TextVAlignment vAlignment);
     TextHAlignment getHorizontalAlignment() const { return hAlignment_; }
     TextVAlignment getVerticalAlignment() const { return vAlignment_; }
     void setOverflow(LabelOverflow overflow);
     LabelOverflow getOverflow() const { return overflow_; }
-    /// The height of one line at the font size; 0 or less goes back to 1.2 x the font size.
+    /// The height of one line at the font size; 0 or less goes back to the font's line spacing.
     void setLineHeight(float lineHeight);
     float getLineHeight() const;
     /// The measured text block at the rendered size (before the dimensions apply).
     Size getTextSize() const { return textSize_; }
     /// Lines of the laid-out text.
-    int getLineCount() const { return lineCount_; }
+    int getLineCount() const { return static_cast<int>(lines_.size()); }
+    /// The laid-out lines, top first, at the rendered size.
+    const std::vector<LabelLine>& getLines() const { return lines_; }
 
     // Look ------------------------------------------------------------------------------------------
     /// The colour of the glyphs, alpha included.
@@ -109,12 +126,14 @@ public:
 private:
     bool initWith(FontKind kind, const std::string& text, const std::string& fontName, float fontSize,
                   Size dimensions, TextHAlignment hAlignment, TextVAlignment vAlignment);
+    void chooseFont();
     void relayout();
 
     std::string text_;
     FontKind fontKind_ = FontKind::System;
     std::string fontName_;
-    bool fontLoaded_ = true;
+    bool fontLoaded_ = false;
+    TextMetric metric_;
     float fontSize_ = 12.0f;
     float renderedSize_ = 12.0f;
     float lineHeight_ = 0.0f;  // 0: the default
@@ -124,7 +143,7 @@ private:
     TextVAlignment vAlignment_ = TextVAlignment::Top;
     LabelOverflow overflow_ = LabelOverflow::None;
     Size textSize_;
-    int lineCount_ = 0;
+    std::vector<LabelLine> lines_;
     Colour4B textColour_{255, 255, 255, 255};
     Colour4B outlineColour_{0, 0, 0, 0};
     int outlineWidth_ = 0;

@@ -1,38 +1,10 @@
 // The property-list writer: plain text output with XML escaping.
 #include "engine/PropertyListWriter.h"
 
+#include "engine/Utf8.h"
+
 namespace engine {
 namespace {
-
-// Decodes one UTF-8 sequence at `text[at]`, strictly (no overlong forms, no surrogates); answers
-// the code point and advances `at`, or -1.
-long decodeUtf8(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    long point = 0;
-    long minimum = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2; point = lead & 0x1F; minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3; point = lead & 0x0F; minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4; point = lead & 0x07; minimum = 0x10000;
-    } else {
-        return -1;
-    }
-    if (at + length > text.size()) return -1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return -1;
-        point = (point << 6) | (byte(at + i) & 0x3F);
-    }
-    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return -1;
-    at += length;
-    return point;
-}
 
 bool isXmlChar(long c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||

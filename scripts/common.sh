@@ -4,7 +4,7 @@ set -euo pipefail
 
 MQ_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 MQ_PACKAGES=(cmake make g++ pkg-config libxml2-dev libpng-dev libgtest-dev libgmock-dev libbenchmark-dev
-             openjdk-17-jdk-headless clang libclang-rt-14-dev python3)
+             openjdk-17-jdk-headless clang libclang-rt-14-dev python3 libfreetype-dev fonts-dejavu-core)
 
 mq_install_missing() {
   local missing=()

@@ -16,6 +16,8 @@ Formats written (the engine's readers and the tests rely on them):
 - SoundLengths.plist: root dict, sound or music file name -> its length in seconds (real).
 - Multilanguage.plist: root dict, English key -> array of one string per language, in the order of
   @languages in tools/translations.txt.
+- Fonts.plist: root dict with "fonts" (font name -> font file path) and "systemFont" (the path
+  that a name with no entry uses).
 - Image files: 8-bit RGBA PNG.
 """
 import argparse
@@ -35,6 +37,7 @@ from assetgen.translations import read_translations  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOUND_MANIFEST = "SoundLengths.plist"
 DICTIONARY = "Multilanguage.plist"
+FONT_TABLE = "Fonts.plist"
 INDEX = "index.txt"
 
 # Particle definitions: index key -> (file key, type, default). Every file carries every key.
@@ -139,7 +142,24 @@ def build(root):
             lengths[entry.name] = float(entry.fields[0])
     out[SOUND_MANIFEST] = plist.dumps(lengths)
     out[DICTIONARY] = plist.dumps({key: texts for key, texts in entries})
+    out[FONT_TABLE] = font_table(index.sections["fonts"])
     return out
+
+
+def font_table(entries):
+    """The font table: every font name's file, and the system font's file."""
+    files, system = {}, []
+    for entry in entries:
+        if len(entry.fields) not in (1, 2) or entry.fields[1:] not in ([], ["system"]):
+            raise ValueError('line %d: expected a font file and maybe "system" after %s' % (entry.line, entry.name))
+        if entry.name in files:
+            raise ValueError("line %d: font %s given twice" % (entry.line, entry.name))
+        files[entry.name] = entry.fields[0]
+        if entry.fields[1:]:
+            system.append(entry.fields[0])
+    if len(system) != 1:
+        raise ValueError("exactly one font line must be marked system")
+    return plist.dumps({"fonts": files, "systemFont": system[0]})
 
 
 def same(name, old, new):

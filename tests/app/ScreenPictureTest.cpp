@@ -1,19 +1,23 @@
 // The screen picture paints the draw list: textures placed by their world transform, missing ones
-// as magenta boxes, labels in the runner's font.
+// as magenta boxes, labels in their fonts where their layout put them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/PngImage.h"
 #include "app/ScreenPicture.h"
 #include "engine/Engine.h"
+#include "engine/Font.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "engine/Utf8.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -100,26 +104,187 @@ TEST_F(ScreenPictureTest, AMissingTextureIsAMagentaBoxReportedOnce) {
     EXPECT_NE(reports[0].find("gone.png"), std::string::npos) << reports[0];
 }
 
-TEST_F(ScreenPictureTest, ALabelIsItsTextInTheRunnersFont) {
-    engine::Label* label = engine::Label::withSystemFont("I", "Arial", 80);
-    ASSERT_NE(label, nullptr);
-    label->setAlignment(engine::TextHAlignment::Centre);
+// Where a picture has ink: pixels brighter than the black screen, by rows from the top.
+struct Ink {
+    explicit Ink(const RgbaImage& image, int threshold = 64) : image_(image), threshold_(threshold) {}
+    bool at(int x, int row) const {
+        const std::uint8_t* p = image_.at(x, row);
+        return std::max({p[0], p[1], p[2]}) >= threshold_;
+    }
+    // The runs of rows (top, bottom inclusive) that hold ink.
+    std::vector<std::pair<int, int>> bands() const {
+        std::vector<std::pair<int, int>> out;
+        for (int row = 0; row < image_.height; ++row) {
+            bool any = false;
+            for (int x = 0; x < image_.width && !any; ++x) any = at(x, row);
+            if (!any) continue;
+            if (!out.empty() && out.back().second == row - 1) {
+                out.back().second = row;
+            } else {
+                out.emplace_back(row, row);
+            }
+        }
+        return out;
+    }
+    // The leftmost and rightmost columns with ink within rows [top, bottom]; (-1, -1) for none.
+    std::pair<int, int> columns(int top, int bottom) const {
+        int left = -1, right = -1;
+        for (int row = top; row <= bottom; ++row)
+            for (int x = 0; x < image_.width; ++x)
+                if (at(x, row)) {
+                    if (left < 0 || x < left) left = x;
+                    right = std::max(right, x);
+                }
+        return {left, right};
+    }
+    // The runs of columns that hold ink in any row.
+    int columnGroups() const {
+        int groups = 0;
+        bool previous = false;
+        for (int x = 0; x < image_.width; ++x) {
+            bool any = false;
+            for (int row = 0; row < image_.height && !any; ++row) any = at(x, row);
+            groups += any && !previous;
+            previous = any;
+        }
+        return groups;
+    }
+
+private:
+    const RgbaImage& image_;
+    int threshold_;
+};
+
+TEST_F(ScreenPictureTest, AWrappedAndShrunkLabelIsDrawnOnTheEnginesLinesAtItsSize) {
+    engine::Label* label = engine::Label::withFont("SWAP TWO BLOCKS OF THE ROAD AT ONCE THEN DRIVE THE CAR HOME",
+                                                   "Arial Black.ttf", 40, {300, 100}, engine::TextHAlignment::Centre,
+                                                   engine::TextVAlignment::Centre);
+    label->setOverflow(engine::LabelOverflow::Shrink);
     label->setPosition(320, 568);
     scene->addChild(label);
+    const engine::Font* font = label->getMetric().getFont();
+    if (font == nullptr) GTEST_SKIP() << "the font the table names is not installed";
+    const float size = label->getRenderedFontSize();
+    const std::vector<engine::LabelLine>& lines = label->getLines();
+    ASSERT_LT(size, 40) << "the text must need shrinking";
+    ASSERT_GE(lines.size(), 3u) << "and wrapping";
     const RgbaImage shot = shoot();
-    // At size 80 a font pixel is 10 units and the one cell, 60 x 80, is centred on the label: its
-    // glyph "I" is a bar in its third column (x 310 to 320), capped by rows 1 to 3 wide at the top
-    // and the bottom (x 300 to 330).
-    const auto lit = [&](int x, int y) { return shot.at(x, 1136 - 1 - y)[0] > 128; };
-    EXPECT_TRUE(lit(315, 568));
-    EXPECT_FALSE(lit(305, 568));
-    EXPECT_FALSE(lit(325, 568));
-    EXPECT_TRUE(lit(305, 568 + 35));  // the top row of the glyph, its second column
-    EXPECT_TRUE(lit(325, 568 - 25));  // the bottom row, its fourth column
-    int count = 0;
-    for (int row = 0; row < 1136; ++row)
-        for (int x = 0; x < 640; ++x) count += shot.at(x, row)[0] > 128;
-    EXPECT_EQ(count, 11 * 100);  // eleven font pixels of 10 x 10
+    const Ink ink(shot);
+
+    // One band of ink per line of the engine's, as tall as the font's capitals at the rendered
+    // size, standing on the line's baseline, as wide as the engine measured it and where its
+    // alignment put it; all of it inside the label's 300 x 100 box around (320, 568).
+    const int capital = font->render(U'H', size, 0, 0).rows;
+    const auto bands = ink.bands();
+    ASSERT_EQ(bands.size(), lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE("line " + std::to_string(i));
+        const auto [top, bottom] = bands[i];
+        const float baseline = 518 + lines[i].origin.y;
+        EXPECT_NEAR(static_cast<float>(1136 - (bottom + 1)), baseline, 2.0f);
+        EXPECT_NEAR(bottom + 1 - top, capital, 2);
+        const float left = 170 + lines[i].origin.x, right = left + lines[i].width;
+        const auto [inkLeft, inkRight] = ink.columns(top, bottom);
+        // Side bearings keep ink a little inside the advances.
+        EXPECT_GE(static_cast<float>(inkLeft), left - 1);
+        EXPECT_LE(static_cast<float>(inkRight + 1), right + 1);
+        EXPECT_LE(static_cast<float>(inkLeft), left + 0.15f * size);
+        EXPECT_GE(static_cast<float>(inkRight + 1), right - 0.15f * size);
+    }
+    EXPECT_GE(bands.front().first, 1136 - 618 - 1);
+    EXPECT_LE(bands.back().second, 1136 - 518);
+    EXPECT_GE(ink.columns(0, 1135).first, 170 - 1);
+    EXPECT_LE(ink.columns(0, 1135).second, 470);
+}
+
+TEST_F(ScreenPictureTest, AccentedTurkishAndCyrillicLettersDrawTheirOwnGlyphsNotTheMissingGlyphBox) {
+    engine::Label* label = engine::Label::withSystemFont("", "Arial Rounded MT Bold", 60);
+    // Every pen starts on the same pixel, so one glyph draws the same pixels whatever its text.
+    label->setAnchorPoint({0, 0});
+    label->setPosition(300, 568);
+    scene->addChild(label);
+    const engine::Font* font = label->getMetric().getFont();
+    if (font == nullptr) GTEST_SKIP() << "the system font the table names is not installed";
+    // The ink of a picture of `text`, cut to its bounding box.
+    const auto inkOf = [&](const std::string& text) {
+        label->setString(text);
+        const RgbaImage shot = shoot();
+        const Ink ink(shot, 1);
+        const auto bands = ink.bands();
+        std::vector<std::uint8_t> cut;
+        if (bands.empty()) return cut;
+        const auto [left, right] = ink.columns(bands.front().first, bands.back().second);
+        for (int row = bands.front().first; row <= bands.back().second; ++row)
+            for (int x = left; x <= right; ++x) cut.push_back(shot.at(x, row)[0]);
+        cut.push_back(static_cast<std::uint8_t>(right - left));
+        return cut;
+    };
+    // A private-use character no font has: the missing-glyph box.
+    ASSERT_FALSE(font->hasGlyph(U'\uE000'));
+    const std::vector<std::uint8_t> box = inkOf("\xEE\x80\x80");
+    ASSERT_FALSE(box.empty());
+    for (const char* letter : {"ж", "Д", "Я", "ё", "ğ", "İ", "ş", "é", "ß", "ñ", "&"}) {
+        SCOPED_TRACE(letter);
+        EXPECT_TRUE(font->hasGlyph(engine::codePointsOf(letter)[0]));
+        const std::vector<std::uint8_t> glyph = inkOf(letter);
+        EXPECT_FALSE(glyph.empty());
+        EXPECT_NE(glyph, box);
+    }
+}
+
+TEST_F(ScreenPictureTest, ALabelsOutlineColourOpacityAndTurnAreDrawnTheSameEachTime) {
+    engine::Label* label = engine::Label::withSystemFont("I", "Arial Rounded MT Bold", 100);
+    label->setTextColour({0, 0, 255, 255});
+    label->enableOutline({255, 0, 0, 255}, 4);
+    label->setPosition(320, 568);
+    scene->addChild(label);
+    if (label->getMetric().getFont() == nullptr) GTEST_SKIP() << "the system font the table names is not installed";
+    const RgbaImage shot = shoot();
+    EXPECT_EQ(shoot().pixels, shot.pixels) << "the same screen paints the same bytes";
+
+    // Across the stem: the red outline, then the blue glyph, then the outline again.
+    const int row = 1136 - 568;
+    std::string across;
+    for (int x = 250; x < 390; ++x) {
+        const std::uint8_t* p = shot.at(x, row);
+        const char kind = p[0] > 200 && p[2] < 50 ? 'r' : p[2] > 200 && p[0] < 50 ? 'b' : p[0] + p[2] < 30 ? '.' : '~';
+        if (across.empty() || across.back() != kind) across += kind;
+    }
+    EXPECT_EQ(across.find_first_not_of(".~"), across.find('r')) << across;
+    EXPECT_NE(across.find("r~b"), std::string::npos) << across;
+    EXPECT_NE(across.find("b~r"), std::string::npos) << across;
+
+    // Half opacity halves the glyph's blue.
+    label->disableOutline();
+    label->setOpacity(128);
+    int brightest = 0;
+    const RgbaImage faded = shoot();
+    for (std::size_t i = 2; i < faded.pixels.size(); i += 4) brightest = std::max<int>(brightest, faded.pixels[i]);
+    EXPECT_NEAR(brightest, 128, 1);
+
+    // A quarter turn lays the tall stem on its side.
+    label->setOpacity(255);
+    label->setRotation(90);
+    const RgbaImage turned = shoot();
+    const Ink ink(turned);
+    const auto bands = ink.bands();
+    ASSERT_EQ(bands.size(), 1u);
+    const auto [left, right] = ink.columns(0, 1135);
+    EXPECT_GT(right - left, 3 * (bands[0].second - bands[0].first));
+}
+
+TEST_F(ScreenPictureTest, WithoutAFontTableALabelDrawsABoxPerCharacterOnTheFixedMetric) {
+    const mqtest::TemporaryFolder folder;
+    engine().setAssetFolder(folder.path.string());
+    engine::Label* label = engine::Label::withSystemFont("AB C", "Arial Rounded MT Bold", 50);
+    label->setPosition(320, 568);
+    scene->addChild(label);
+    EXPECT_EQ(label->getMetric().getFont(), nullptr);
+    const RgbaImage shot = shoot();
+    EXPECT_EQ(Ink(shot).columnGroups(), 3);
+    // The boxes sit in the fixed metric's cells: 30 units each, the label 120 wide around x 320.
+    EXPECT_GE(Ink(shot).columns(0, 1135).first, 260);
+    EXPECT_LE(Ink(shot).columns(0, 1135).second, 380);
 }
 
 }  // namespace

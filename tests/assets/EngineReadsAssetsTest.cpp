@@ -1,10 +1,19 @@
-// The engine's own readers on the shipped particle definitions and sound manifest.
+// The engine's own readers on the shipped particle definitions, sound manifest and font table.
 #include <gtest/gtest.h>
+
+#include <set>
+#include <string>
 
 #include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/EngineLog.h"
+#include "engine/Font.h"
+#include "engine/FontCache.h"
+#include "engine/Format.h"
 #include "engine/ParticleSystem.h"
+#include "engine/PlistValue.h"
+#include "engine/PropertyListReader.h"
+#include "engine/Utf8.h"
 #include "tests/assets/AssetIndex.h"
 
 namespace assettest {
@@ -41,6 +50,33 @@ TEST_F(EngineReadsAssetsTest, EverySoundOfTheIndexPlaysForItsLength) {
         const engine::EffectId id = audio.playEffect(name);
         ASSERT_NE(id, 0u) << name;
         EXPECT_DOUBLE_EQ(audio.findEffect(id)->length, seconds) << name;
+    }
+    EXPECT_TRUE(engine::Engine::get().log().getEntries().empty());
+}
+
+TEST_F(EngineReadsAssetsTest, EveryIndexedFontHasItsOwnFileWithAGlyphForEveryLetterOfTheEightLanguages) {
+    engine::FontCache& fonts = engine::Engine::get().fontCache();
+    if (fonts.choose("Arial Rounded MT Bold").metric.getFont() == nullptr)
+        GTEST_SKIP() << "the fonts the table names are not installed";
+    const std::optional<engine::PlistValue> dictionary =
+        engine::readPropertyListFile(std::string(MQ_TEST_ASSET_DIR) + "/" + kDictionaryFile, engine::Engine::get().log());
+    ASSERT_TRUE(dictionary && dictionary->asDict());
+    std::set<char32_t> letters;
+    for (const engine::PlistEntry& entry : *dictionary->asDict()) {
+        for (const engine::PlistValue& text : *entry.value.asArray())
+            for (const char32_t c : engine::codePointsOf(*text.asString()))
+                if (c > U' ' && c != U'\u00A0') letters.insert(c);
+    }
+    ASSERT_TRUE(letters.count(U'\u0436') && letters.count(U'\u011F')) << "Cyrillic and Turkish letters are in the texts";
+    ASSERT_FALSE(read->fonts.empty());
+    for (const std::string& name : read->fonts) {
+        SCOPED_TRACE(name);
+        const engine::FontChoice choice = fonts.choose(name);
+        ASSERT_TRUE(choice.ownEntry);
+        std::string missing;
+        for (const char32_t c : letters)
+            if (!choice.metric.getFont()->hasGlyph(c)) missing += engine::formatText(" U+%04X", static_cast<unsigned>(c));
+        EXPECT_EQ(missing, "");
     }
     EXPECT_TRUE(engine::Engine::get().log().getEntries().empty());
 }

@@ -5,7 +5,7 @@ Line forms (blank lines and lines starting with '#' are skipped):
     [files]             image files loaded by file name
     [particles]         particle definition files
     [effects] [music]   sound files, each with its length in seconds
-    [fonts]             font files the labels name (not shipped)
+    [fonts]             font names the labels give, each with the font file it draws with
     "name" fields...    one asset; the name is the text between the first two double quotes
 
 Fields: for frames and files "WxH kind key=value ..." (see draw.py); a file may instead say just
