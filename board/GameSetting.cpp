@@ -366,6 +366,9 @@ void GameSetting::usePower(int index) {
     switch (power) {
         case POWER_JOCKER:
         case POWER_DESTROYER: {
+            // A moving blank's copy would stand between two cells, and the tag it carries would name
+            // another block by Done.
+            if (board->isAnyBlockMoving()) return;
             const std::vector<Block*> blanks = board->getPlainBlock();
             if (blanks.empty()) return;
             spendPower(index);
