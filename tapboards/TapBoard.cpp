@@ -546,7 +546,7 @@ void TapBoard::moveTrails() {
 }
 
 void TapBoard::collectPickups() {
-    const engine::Rect carBox = car->getBoundingBox();
+    const engine::Rect carBox = pickupReachBoxOf(*car, boxScale);
     for (Block* block : blocksInTableOrder()) {
         engine::Node* pickup = block->getChildByTag(PICKUP_TAG);
         if (pickup == nullptr || !pickup->isVisible()) continue;
