@@ -599,6 +599,8 @@ void TapBoard::breakOff(engine::Node* block) {
     picture->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSpinDuration, kSpinDegrees * r)));
 }
 
+void TapBoard::coveredBy(engine::Node*) {}
+
 // Input switches ------------------------------------------------------------------------------------
 
 void TapBoard::EnabledKeyBack() { keyListener->setEnabled(true); }

@@ -100,6 +100,10 @@ public:
     /// last step.
     void UnUsedBlockRemove();
 
+    /// Told of a popup the HUD put over the board (pause, settings, power shop), a child of the
+    /// board until it goes. The shared body does nothing with it; the move board holds its car.
+    virtual void coveredBy(engine::Node* popup);
+
     // Input switches -------------------------------------------------------------------------------
     void EnabledKeyBack();
     void DisableKeyBack();
