@@ -292,5 +292,25 @@ TEST_F(TapRoadTest, TheCompletionsTurnAndPulseReachNoPickupBeyondTheRestingCar) 
     EXPECT_EQ(board->hud->diamondCount, 0);
 }
 
+// The bottom-right cell is the last one the finish's loop over the cells reaches.
+TEST_F(TapRoadTest, TheFinishBreaksOffTheLastCellBottomRightWhenItIsOffTheRoadOnEverySize) {
+    for (int size = 3; size <= 7; ++size) {
+        SCOPED_TRACE(size);
+        boot();
+        ClassicMode* board = openClassic(size, 1);
+        ASSERT_NE(board, nullptr);
+        const int last = size * size - 1;
+        Block* lastBlock = blockAt(*board, last);
+        ASSERT_NE(lastBlock, nullptr);
+        ASSERT_EQ(std::count(board->pathTags.begin(), board->pathTags.end(), 2373 + last), 0) << "on the road";
+        board->UnUsedBlockRemove();
+        advanceSeconds(0.15);
+        EXPECT_EQ(lastBlock->getOpacity(), 0);
+        EXPECT_NE(mqtest::findNode<engine::ParticleSystem>(lastBlock), nullptr) << "its pieces";
+        for (const int32_t tag : board->pathTags)
+            EXPECT_EQ(board->blockLayer->getChildByTag(tag)->getOpacity(), 255) << "road cell " << tag - 2373;
+    }
+}
+
 }  // namespace
 }  // namespace taptest
