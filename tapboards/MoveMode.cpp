@@ -194,11 +194,16 @@ bool MoveMode::isCovered() {
 void MoveMode::holdCar(bool held) {
     carHeld_ = held;
     if (car == nullptr) return;
-    void (engine::Node::*step)() = held ? &engine::Node::pause : &engine::Node::resume;
-    (car->*step)();
+    const auto hold = [held](engine::Node* node) {
+        if (held)
+            node->pause();
+        else
+            node->resume();
+    };
+    hold(car);
     // Copies: nothing here changes the tree, but the walk must not depend on that.
     const std::vector<engine::Node*> riders = car->getChildren();
-    for (engine::Node* rider : riders) (rider->*step)();
+    for (engine::Node* rider : riders) hold(rider);
 }
 
 // Scan ----------------------------------------------------------------------------------------------

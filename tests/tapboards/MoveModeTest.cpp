@@ -428,6 +428,9 @@ TEST_F(MoveModeTest, UnderThePauseTheSettingsOrThePowerShopPopupTheCarStandsStil
          },
          [this]() -> engine::Node* { return find<BoosterPopup>()->getCloseButton(); }},
     };
+    const auto anyPopup = [this] {
+        return find<PausePopup>() != nullptr || find<SettingPopup>() != nullptr || find<BoosterPopup>() != nullptr;
+    };
     ASSERT_NE(openMove(3, 1), nullptr);
     const double lostUncovered = whenLogged("Level Failed", 10.0);
     ASSERT_GT(lostUncovered, 3.1);
@@ -440,15 +443,13 @@ TEST_F(MoveModeTest, UnderThePauseTheSettingsOrThePowerShopPopupTheCarStandsStil
         ASSERT_TRUE(isStillMoving(board->car));
         const double openedAt = engine().getClock();
         row.open(*board);
+        ASSERT_TRUE(anyPopup());
         const engine::Vec2 stoodAt = carInWorld(*board);
         const float headed = board->car->getRotation();
         advanceSeconds(2.0);
         EXPECT_EQ(carInWorld(*board), stoodAt);
         EXPECT_EQ(board->car->getRotation(), headed);
         tap(worldCentre(row.closer()));
-        const auto anyPopup = [this] {
-            return find<PausePopup>() != nullptr || find<SettingPopup>() != nullptr || find<BoosterPopup>() != nullptr;
-        };
         for (int frame = 0; frame < 120 && anyPopup(); ++frame) stepFrames(1);
         ASSERT_FALSE(anyPopup());
         const double covered = engine().getClock() - openedAt;
