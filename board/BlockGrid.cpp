@@ -120,7 +120,7 @@ RoadWalk BlockGrid::walk(const std::vector<Block*>& blocks, GateReset reset, con
 engine::Vec2 BlockGrid::FindNeighbourUsingTag(Block* block, int32_t direction, std::vector<Block*>& holes,
                                               std::vector<Block*>& picked, GameSetting* hud) const {
     Block* hole = inLine(block, direction);
-    if (hole == nullptr || !isBlockEmpty(hole) || isStillMoving(hole)) return block->getPosition();
+    if (hole == nullptr || !isBlockEmpty(hole) || isMovingBesidesPopIn(hole)) return block->getPosition();
     const engine::Vec2 target = hole->getPosition();
     hole->setPosition(block->getPosition());
     picked.push_back(block);

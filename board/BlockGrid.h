@@ -48,7 +48,7 @@ public:
                   RoadGrid* model = nullptr) const;
 
     /// The slide step: when the block tagged one cell over in `direction` is an empty block in the
-    /// same row or column that is not moving, it jumps to `block`'s place at once, the pair is
+    /// same row or column that does not move (it may be popping in), it jumps to `block`'s place at once, the pair is
     /// pushed onto `picked` and `holes`, `hud` (when given) refreshes its Undo, and the answer is
     /// where the empty block stood. Otherwise the answer is `block`'s own position.
     engine::Vec2 FindNeighbourUsingTag(Block* block, int32_t direction, std::vector<Block*>& holes,

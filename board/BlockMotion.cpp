@@ -18,6 +18,8 @@ bool onlyPopsIn(const engine::Node* block) {
 
 bool isStillMoving(const engine::Node* block) { return block->getNumberOfRunningActions() > 0; }
 
+bool isMovingBesidesPopIn(const engine::Node* block) { return isStillMoving(block) && !onlyPopsIn(block); }
+
 engine::Vec2 restingPositionOf(const engine::Node* block) {
     if (const CellShake* shake = runningShakeOf(block)) return shake->getHome();
     return block->getPosition();
@@ -25,7 +27,7 @@ engine::Vec2 restingPositionOf(const engine::Node* block) {
 
 bool shakeOnCell(engine::Node* block, engine::TimedAction* shake) {
     const CellShake* running = runningShakeOf(block);
-    if (running == nullptr && isStillMoving(block) && !onlyPopsIn(block)) return false;
+    if (running == nullptr && isMovingBesidesPopIn(block)) return false;
     block->runAction(CellShake::create(restingPositionOf(block), shake));
     return true;
 }

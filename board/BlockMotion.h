@@ -18,6 +18,10 @@ inline constexpr int kPopInActionTag = 0x5AE5;
 /// an undo that would move it waits.
 bool isStillMoving(const engine::Node* block);
 
+/// Whether the block runs a timed action other than a pop-in alone. A pop-in only scales its block
+/// and changes no place, so an empty cell that only pops in is still a slide target.
+bool isMovingBesidesPopIn(const engine::Node* block);
+
 /// Where the block counts as standing: while it shakes, the cell its shake ends on; otherwise its
 /// position. The road walk compares these, so a shaking piece still joins its neighbours.
 engine::Vec2 restingPositionOf(const engine::Node* block);

@@ -1,6 +1,7 @@
 // The node steps the swipe boards and the tap boards share.
 #include "board/BoardNodes.h"
 
+#include <cmath>
 #include <utility>
 
 #include "board/BlockMotion.h"
@@ -14,6 +15,7 @@
 #include "engine/Label.h"
 #include "engine/Node.h"
 #include "engine/Platform.h"
+#include "engine/Transform.h"
 #include "shell/Block.h"
 #include "shell/GameGlobals.h"
 
@@ -108,6 +110,22 @@ void readyCarFire(engine::ImageNode* fire, const engine::Node* car, PictureSourc
 engine::TimedAction* carPulse(float scale) {
     return engine::RepeatForever::create(engine::Sequence::create(engine::ScaleTo::create(kPulseUp, scale + kPulseGrowth),
                                                                   engine::ScaleTo::create(kPulseDown, scale)));
+}
+
+engine::Rect pickupReachBoxOf(const engine::Node& car, float setUpScale) {
+    const float scaleX = std::fabs(car.getScaleX());
+    const float scaleY = std::fabs(car.getScaleY());
+    const float shrinkX = scaleX > setUpScale ? setUpScale / scaleX : 1.0f;
+    const float shrinkY = scaleY > setUpScale ? setUpScale / scaleY : 1.0f;
+    const engine::Size size = car.getContentSize();
+    const engine::Rect content(0, 0, size.width, size.height);
+    if (shrinkX == 1.0f && shrinkY == 1.0f) return car.getBoundingBox();
+    // Shrunk about the anchor, which stays where the car stands.
+    const engine::Vec2 pivot{size.width * car.getAnchorPoint().x, size.height * car.getAnchorPoint().y};
+    const engine::Transform shrink = engine::Transform::translation(pivot.x, pivot.y) *
+                                     engine::Transform::scaling(shrinkX, shrinkY) *
+                                     engine::Transform::translation(-pivot.x, -pivot.y);
+    return (car.getNodeToParentTransform() * shrink).apply(content);
 }
 
 engine::TimedAction* pickupFlight(engine::Vec2 target, GameSetting* hud) {

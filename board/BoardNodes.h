@@ -1,6 +1,7 @@
 // What the swipe boards and the tap boards do alike with their nodes: the grid's pop-in, a node's
 // centre, the block table read in row order and looked up by exact position, the blank's object
-// picture, the cell label, the car's flame and its waiting pulse, and a pickup's flight to the HUD.
+// picture, the cell label, the car's flame and its waiting pulse, the car's box for the pickups, and
+// a pickup's flight to the HUD.
 #pragma once
 
 #include <algorithm>
@@ -87,6 +88,11 @@ void readyCarFire(engine::ImageNode* fire, const engine::Node* car, PictureSourc
 
 /// The waiting car's endless pulse around `scale`, once the road is done.
 engine::TimedAction* carPulse(float scale);
+
+/// The car's box (in its parent's space) that the pickups are tested against: its bounding box, but
+/// never larger than at `setUpScale`, so that the completion's turn and pulse, which enlarge the car
+/// on screen, reach no pickup that the car at rest does not.
+engine::Rect pickupReachBoxOf(const engine::Node& car, float setUpScale);
 
 /// A collected pickup's flight: to `target` (in its parent's space) in 0.5 s, then the HUD counts it
 /// and the flying picture removes itself. `hud` must outlive the flight.

@@ -2,6 +2,7 @@
 #include "board/GameSetting.h"
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -282,9 +283,7 @@ void GameSetting::tapPause() {
     TapSound();
     TapEffect(pauseButton);
     PauseGame();
-    engine::Node* board = getParent();
-    if (board == nullptr) return;
-    if (PausePopup* popup = PausePopup::create()) board->addChild(popup, kPausePopupZ);
+    openOverBoard([] { return PausePopup::create(); }, kPausePopupZ);
 }
 
 void GameSetting::tapBack() {
@@ -325,9 +324,16 @@ void GameSetting::tapRestart() {
 void GameSetting::tapSetting() {
     TapSound();
     TapEffect(settingButton);
+    openOverBoard([] { return SettingPopup::create(); }, kSettingPopupZ);
+}
+
+void GameSetting::openOverBoard(const std::function<engine::Node*()>& make, int z) {
     engine::Node* board = getParent();
     if (board == nullptr) return;
-    if (SettingPopup* popup = SettingPopup::create()) board->addChild(popup, kSettingPopupZ);
+    engine::Node* popup = make();
+    if (popup == nullptr) return;
+    board->addChild(popup, z);
+    if (TapBoard* tapBoard = asTapBoard(board)) tapBoard->coveredBy(popup);
 }
 
 void GameSetting::tapUndo() {
@@ -349,8 +355,7 @@ void GameSetting::usePower(int index) {
     if (getPowerValue(power) < 1) {
         playSFX(kPowerSound);
         TapEffect(icon);
-        if (parent == nullptr) return;
-        if (BoosterPopup* shop = BoosterPopup::create()) parent->addChild(shop, kPowerShopZ);
+        openOverBoard([] { return BoosterPopup::create(); }, kPowerShopZ);
         return;
     }
     SelectedPower = power;
@@ -366,6 +371,9 @@ void GameSetting::usePower(int index) {
     switch (power) {
         case POWER_JOCKER:
         case POWER_DESTROYER: {
+            // A moving blank's copy would stand between two cells, and the tag it carries would name
+            // another block by Done.
+            if (board->isAnyBlockMoving()) return;
             const std::vector<Block*> blanks = board->getPlainBlock();
             if (blanks.empty()) return;
             spendPower(index);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "engine/Geometry.h"
 #include "engine/KeyListener.h"
@@ -142,6 +143,9 @@ private:
     void tapBack();
     void tapRestart();
     void tapSetting();
+    /// The one way the HUD puts a popup of its own (pause, settings, power shop) over its board:
+    /// `make` runs only under a board, at `z`, and the board is told what covers it.
+    void openOverBoard(const std::function<engine::Node*()>& make, int z);
     /// Undo when the button is white and idle.
     void tapUndo();
     /// The power of icon `index`: the shop when none is owned, else its use on a swipe board.

@@ -110,6 +110,8 @@ public:
     void UndoCall();
     /// Whether a drag or a settling swap or turn is under way.
     bool isMoving() const { return moveState != MoveState::Idle; }
+    /// Whether a move is under way or any block runs a timed action: no power acts then.
+    bool isAnyBlockMoving() const;
 
     // Road walk -----------------------------------------------------------------------------------
     /// One whole road walk from the start piece: refills pathTags and walkTags and, when it
@@ -263,8 +265,6 @@ private:
     void tellNoHint();
     /// The Magnifier: the block that belongs in the road's next cell swaps into it.
     void magnify();
-    /// Whether a move is under way or any block runs a timed action.
-    bool isAnyBlockMoving() const;
 
     bool levelLoaded = false;
 };

@@ -115,7 +115,7 @@ void SwipeBoard::update(float) {
     }
     if (profile.exhaustEndsWithRoute && !carActs && car->getOpacity() == kCarDriving && carParticle != nullptr)
         carParticle->stopAllActions();
-    const engine::Rect carBox = car->getBoundingBox();
+    const engine::Rect carBox = pickupReachBoxOf(*car, boxScale);
     const int32_t n = std::min<int32_t>(GridWidth, kMaxSide);
     for (int32_t i = 0; i < n; ++i)
         for (int32_t j = 0; j < n; ++j)

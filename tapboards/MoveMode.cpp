@@ -103,6 +103,7 @@ MoveMode::MoveMode() : TapBoard(kRules) {}
 
 MoveMode::~MoveMode() {
     if (car != nullptr) car->release();
+    for (engine::Node* popup : covers_) popup->release();
 }
 
 void MoveMode::LevelDesign() { appendBuiltInLevel(); }
@@ -164,8 +165,45 @@ bool MoveMode::onTouchesBegan(const engine::Touch& touch) {
 }
 
 void MoveMode::update(float dt) {
-    if (countdownLabel != nullptr && !countdownLabel->isVisible() && !isStillMoving(car)) CarMovement();
+    if (!isCovered() && countdownLabel != nullptr && !countdownLabel->isVisible() && !isStillMoving(car))
+        CarMovement();
     TapBoard::update(dt);
+}
+
+// Popups over the board ------------------------------------------------------------------------------
+
+void MoveMode::coveredBy(engine::Node* popup) {
+    if (popup == nullptr) return;
+    // Held, so that a popup gone and freed is still told from one that stands.
+    popup->retain();
+    covers_.push_back(popup);
+    if (!carHeld_) holdCar(true);
+}
+
+bool MoveMode::isCovered() {
+    // Gone once it has left the board, whichever way it closed.
+    std::erase_if(covers_, [this](engine::Node* popup) {
+        if (popup->getParent() == this) return false;
+        popup->release();
+        return true;
+    });
+    if (covers_.empty() && carHeld_) holdCar(false);
+    return !covers_.empty();
+}
+
+void MoveMode::holdCar(bool held) {
+    carHeld_ = held;
+    if (car == nullptr) return;
+    const auto hold = [held](engine::Node* node) {
+        if (held)
+            node->pause();
+        else
+            node->resume();
+    };
+    hold(car);
+    // Copies: nothing here changes the tree, but the walk must not depend on that.
+    const std::vector<engine::Node*> riders = car->getChildren();
+    for (engine::Node* rider : riders) hold(rider);
 }
 
 // Scan ----------------------------------------------------------------------------------------------

@@ -26,12 +26,15 @@ public:
     static MoveMode* create();
 
     MoveMode();
-    /// Releases the board's reference to the car.
+    /// Releases the board's references to the car and to the popups over it.
     ~MoveMode() override;
 
-    /// The car's drive step when the countdown is over and the car stands still, then the shared
-    /// tick (pickups, the slide decision).
+    /// The car's drive step when the countdown is over, the car stands still and no popup of the
+    /// HUD covers the board, then the shared tick (pickups, the slide decision).
     void update(float dt) override;
+    /// Until the popup has left the board, the car, what rides on it (its countdown, its flame) and
+    /// the drive step with its scan stand still; they go on from where they stood.
+    void coveredBy(engine::Node* popup) override;
     /// Appends this board's built-in level (three layouts of its own).
     void LevelDesign() override;
     /// Once the road is done or the car lost, claims nothing; otherwise arms a slide (no car tap).
@@ -66,4 +69,11 @@ private:
     void moveCarTo(engine::Node* parent);
     void destroyCar();
     void startRoute();
+    /// Whether a popup of the HUD still covers the board; lets go of the car once the last has gone.
+    bool isCovered();
+    /// Pauses (or resumes) the car and its children: pausing a node does not reach below it.
+    void holdCar(bool held);
+
+    std::vector<engine::Node*> covers_;  ///< the popups over the board, each retained
+    bool carHeld_ = false;
 };

@@ -552,7 +552,7 @@ void TapBoard::moveTrails() {
 }
 
 void TapBoard::collectPickups() {
-    const engine::Rect carBox = car->getBoundingBox();
+    const engine::Rect carBox = pickupReachBoxOf(*car, boxScale);
     for (Block* block : blocksInTableOrder()) {
         engine::Node* pickup = block->getChildByTag(PICKUP_TAG);
         if (pickup == nullptr || !pickup->isVisible()) continue;
@@ -606,6 +606,8 @@ void TapBoard::breakOff(engine::Node* block) {
                                               kJumpHeight + kJumpHeightSpread * u, 1));
     picture->runAction(engine::RepeatForever::create(engine::RotateBy::create(kSpinDuration, kSpinDegrees * r)));
 }
+
+void TapBoard::coveredBy(engine::Node*) {}
 
 // Input switches ------------------------------------------------------------------------------------
 

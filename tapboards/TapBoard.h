@@ -103,6 +103,10 @@ public:
     /// last step. Nothing once the HUD has begun to leave.
     void UnUsedBlockRemove();
 
+    /// Told of a popup the HUD put over the board (pause, settings, power shop), a child of the
+    /// board until it goes. The shared body does nothing with it; the move board holds its car.
+    virtual void coveredBy(engine::Node* popup);
+
     // Input switches -------------------------------------------------------------------------------
     void EnabledKeyBack();
     void DisableKeyBack();

@@ -256,7 +256,7 @@ TEST(CarRouteTest, RouteStepsHoldTheirStepsPastTheReleasePool) {
     EXPECT_EQ(step->getReferenceCount(), 1u);
     kept.append(engine::Callback::create([] {}));
     engine::Engine::get().releasePool().drain();
-    EXPECT_EQ(kept.size(), 3u);
+    ASSERT_EQ(kept.size(), 3u);
     EXPECT_EQ(kept[2]->getReferenceCount(), 1u);
     kept = RouteSteps();
     engine::Engine::reset();

@@ -217,6 +217,7 @@ TEST_F(GameSettingTest, PickupsFillTheSlotsInTurnAndStoreEachCountAboveTheStored
         advanceSeconds(0.25);
         EXPECT_EQ(icon->getScale(), 1.0f);
         EXPECT_EQ(icon->getChildrenCount(), particles + 1);
+        ASSERT_FALSE(audioCalls().empty());
         EXPECT_EQ(audioCalls().back().file, "diamond add in uper side.mp3");
     }
     // First play: 1, 2, 3 (and the fourth counts 4), each with the total it adds to.

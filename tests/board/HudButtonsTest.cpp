@@ -351,6 +351,7 @@ TEST_F(HudButtonsTest, APowerThatCannotActSpendsNothingAndNoneOwnedOpensTheShop)
         for (Block* block : blocksOf(board))
             if (block->getBlockType() == BLANK_BLOCK) block->setBlockType(EMPTY_BLOCK);
     });
+    auto blockMoving = swipeBoard([this](SwipeBoard& board) { ASSERT_NE(startSwap(board), nullptr); });
     auto roadDone = swipeBoard([](SwipeBoard& board) { board.pathDone = true; });
     auto asDealt = swipeBoard([](SwipeBoard&) {});
     auto tapBoard = [this] {
@@ -362,13 +363,14 @@ TEST_F(HudButtonsTest, APowerThatCannotActSpendsNothingAndNoneOwnedOpensTheShop)
         {"none owned", asDealt, 0, true, true, false},
         {"none owned on a tap board", tapBoard, 0, true, true, false},
         {"no blanks", withoutBlanks, 3, true, false, true},
+        {"a block moving", blockMoving, 3, true, false, true},
         {"road done", roadDone, 3, false, false, true},
         {"tap board", tapBoard, 3, false, false, true},
     };
     for (const Row& row : rows) {
         for (const PowerRow& power : kPowerRows) {
-            // Only the Joker and the Destroyer need a blank.
-            if (row.name == "no blanks" && power.index % 3 != 0) continue;
+            // Only the Joker and the Destroyer need a blank that stands still.
+            if ((row.name == "no blanks" || row.name == "a block moving") && power.index % 3 != 0) continue;
             SCOPED_TRACE(row.name + ", " + power.name);
             GameSetting* hud = row.open();
             setPowerValue(power.power, row.owned);

@@ -133,7 +133,7 @@ TEST_F(NextPieceTest, TheHintAndTheMagnifierFindTheSameNextPieceOnEveryBoard) {
         else
             magnify(*board);
 
-        EXPECT_EQ(messageBoxes() - messagesBefore, row.message ? 1u : 0u);
+        ASSERT_EQ(messageBoxes() - messagesBefore, row.message ? 1u : 0u);
         if (row.message) {
             EXPECT_EQ(engine().system().getMessageBoxes().back(),
                       (engine::MessageBoxRecord{"Hint not Availabel", "Information"}));

@@ -424,5 +424,35 @@ TEST_F(SwipeDriveTest, ARoadCompletedWhileTheFinishShakesEndsOnTheFinishsCell) {
     FAIL() << "the road was never done while the finish stood off its cell";
 }
 
+// The waiting car's pulse enlarges it on screen only: a pickup just beyond the resting car's reach
+// stays where it is however long the car pulses.
+TEST_F(SwipeDriveTest, ThePulseOfTheWaitingCarReachesNoPickupBeyondTheResting) {
+    for (const SwipeBoardRow& row : swipeBoardRows()) {
+        SCOPED_TRACE(row.name);
+        const OneSwapAway at = openOneSwapAway(row);
+        ASSERT_TRUE(at.ready());
+        SwipeBoard* board = at.board;
+        ASSERT_EQ(board->car->getScale(), board->boxScale);
+        const engine::Rect resting = board->car->getBoundingBox();
+        engine::ImageNode* pickup = engine::ImageNode::create("Theme1_Diamond.png");
+        ASSERT_NE(pickup, nullptr);
+        // 1 beyond the pickups' reach of 50 to the right; the pulse adds 0.05 to the scale, at least 1.6.
+        const engine::Vec2 beyond{resting.maxX() + 51.0f, resting.midY()};
+        pickup->setPosition(board->startBlock->convertToNodeSpace(board->blockLayer->convertToWorldSpace(beyond)));
+        board->startBlock->addChild(pickup, 15, PICKUP_TAG);
+
+        join(at);
+        ASSERT_TRUE(board->pathDone);
+        float largest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            stepFrames(1);
+            largest = std::max(largest, board->car->getScale());
+        }
+        EXPECT_GT(largest, board->boxScale + 0.04f) << "the pulse shows as before";
+        EXPECT_TRUE(pickup->isVisible());
+        EXPECT_EQ(played(kCollectSound), 0);
+    }
+}
+
 }  // namespace
 }  // namespace boardtest

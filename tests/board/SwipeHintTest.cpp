@@ -157,10 +157,11 @@ TEST_F(SwipeHintTest, ACompleteRoadNobodyWalkedIsCompletedOnceByThePopInsHint) {
 
         advanceSeconds(kFourPopInEnd - 0.5 + 0.05);
 
-        EXPECT_TRUE(board->pathDone);
+        ASSERT_TRUE(board->pathDone);
         EXPECT_EQ(praiseWords(*board), 1);
         EXPECT_EQ(messageBoxes(), 0u);
         EXPECT_EQ(board->hintHand->getPosition(), kParked);
+        ASSERT_FALSE(board->pathTags.empty());
         EXPECT_EQ(board->pathTags.back(), board->finishBlock->getTag());
     }
 }

@@ -43,6 +43,7 @@ TEST_F(SwipeMoveFaultTest, WhileASwapSettlesATouchPicksNothingSoTheRoadItJoinsIs
         ASSERT_GE(other, 0);
         EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, board->gridPositions[other])));
         EXPECT_FALSE(board->isPicking);
+        ASSERT_FALSE(board->undoTargets.empty());
         EXPECT_TRUE(board->onTouchesBegan(engine::Touch(0, board->undoTargets.back()->getPosition())));
         EXPECT_FALSE(board->isPicking);
         touchBegan(board->gridPositions[other]);

@@ -512,5 +512,33 @@ TEST_F(SwipeMoveTest, UndoTakesBackOnlyTheSwapKeepsTheCountAndLikeASnapBackWalks
     EXPECT_TRUE(board->pathDone);
 }
 
+// The bottom-right cell is the last one every loop over the cells reaches.
+TEST_F(SwipeMoveTest, ADropOntoTheLastCellBottomRightSwapsOnEverySize) {
+    for (int size = 3; size <= 7; ++size) {
+        SCOPED_TRACE(size);
+        const int last = size * size - 1;
+        SwipeBoard* board = nullptr;
+        // The first level whose shuffled board has no end piece in that cell.
+        for (int level = 1; level <= 10 && board == nullptr; ++level) {
+            boot();
+            chooseLevel(5554, size, level);
+            board = openSettledBoard<SwipeStarMode>();
+            ASSERT_NE(board, nullptr);
+            if (isEndType(blockAt(*board, last)->getBlockType())) board = nullptr;
+        }
+        ASSERT_NE(board, nullptr);
+        const int picked = cellWhere(*board, [](int32_t t) { return isRoadType(t) || isBlankType(t); }, {last});
+        ASSERT_GE(picked, 0);
+        Block* pickedBlock = blockAt(*board, picked);
+        Block* lastBlock = blockAt(*board, last);
+        dropOnCell(*board, picked, last);
+        ASSERT_TRUE(settle(*board));
+        EXPECT_EQ(blockAt(*board, last), pickedBlock);
+        EXPECT_EQ(blockAt(*board, picked), lastBlock);
+        EXPECT_EQ(board->undoPicked, std::vector<Block*>{pickedBlock});
+        expectSettled(*board);
+    }
+}
+
 }  // namespace
 }  // namespace boardtest

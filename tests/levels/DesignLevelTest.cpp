@@ -195,7 +195,7 @@ TEST_F(DesignLevelTest, EndCellsAndEndPiecesComeFromTheThreeByThreeTables) {
         for (int i = 0; i < 60; ++i) {
             const auto list = level->getPossibleBlockAtIndex(cell);
             EXPECT_EQ(std::set<int32_t>(list.begin(), list.end()), expected);
-            EXPECT_EQ(list.size(), expected.size());
+            ASSERT_EQ(list.size(), expected.size());
             firsts.insert(list.front());
         }
         EXPECT_EQ(firsts, expected) << "each piece comes first now and then";

@@ -1,10 +1,13 @@
 // The move board end to end: its set-up and countdown, the car stepping from block to block and
 // riding a slid block, the completed road's route and finish, the loss, and what the faults broke:
-// a road completed by an end piece of the finish's type, and a pick armed at the car's loss.
+// a road completed by an end piece of the finish's type, a pick armed at the car's loss, and the
+// car, its countdown and its scan going on under the HUD's popups.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "board/BlockMotion.h"
 #include "board/GridRules.h"
 #include "engine/Actions.h"
 #include "engine/ImageNode.h"
@@ -13,6 +16,9 @@
 #include "engine/ParticleSystem.h"
 #include "engine/Touch.h"
 #include "board/CarRoute.h"
+#include "menus/BoosterPopup.h"
+#include "menus/PausePopup.h"
+#include "menus/SettingPopup.h"
 #include "shell/ProgressStore.h"
 #include "tapboards/MoveMode.h"
 #include "tests/tapboards/TapFixture.h"
@@ -43,6 +49,12 @@ protected:
 
     bool logged(const std::string& line) {
         return std::find(engineLog().begin(), engineLog().end(), line) != engineLog().end();
+    }
+
+    /// Steps frames until the line is logged, at most `seconds`; answers the clock then, or -1.
+    double whenLogged(const std::string& line, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60) && !logged(line); ++frame) stepFrames(1);
+        return logged(line) ? engine().getClock() : -1.0;
     }
 
     std::vector<Block*> blocksAt(const MoveMode& board, std::initializer_list<int> cells) {
@@ -396,6 +408,75 @@ TEST_F(MoveModeTest, UndoAfterALossTakesTheSlideBackWithoutARescan) {
     EXPECT_EQ(board->pathTags, tags) << "undo scans nothing";
     EXPECT_TRUE(board->driveQueue.empty());
     EXPECT_FALSE(logged("Level Completed"));
+}
+
+// The loss of 3 x 3 level 1 comes as late as the popup stood: under it the car stands where it was.
+TEST_F(MoveModeTest, UnderThePauseTheSettingsOrThePowerShopPopupTheCarStandsStillAndGoesOnAfter) {
+    const struct {
+        const char* name;
+        std::function<void(MoveMode&)> open;
+        std::function<engine::Node*()> closer;
+    } rows[] = {
+        {"pause", [this](MoveMode& board) { tap(worldCentre(board.hud->pauseButton)); },
+         [this]() -> engine::Node* { return find<PausePopup>()->resumeButton; }},
+        {"settings", [this](MoveMode& board) { tap(worldCentre(board.hud->settingButton)); },
+         [this]() -> engine::Node* { return find<SettingPopup>()->closeButton; }},
+        {"power shop",
+         [this](MoveMode& board) {
+             setPowerValue(89987, 0);
+             tap(worldCentre(board.hud->powerIcons[0]));
+         },
+         [this]() -> engine::Node* { return find<BoosterPopup>()->getCloseButton(); }},
+    };
+    const auto anyPopup = [this] {
+        return find<PausePopup>() != nullptr || find<SettingPopup>() != nullptr || find<BoosterPopup>() != nullptr;
+    };
+    ASSERT_NE(openMove(3, 1), nullptr);
+    const double lostUncovered = whenLogged("Level Failed", 10.0);
+    ASSERT_GT(lostUncovered, 3.1);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        boot();
+        MoveMode* board = openMove(3, 1);
+        ASSERT_NE(board, nullptr);
+        advanceSeconds(3.1);  // the HUD answers from 3 s; the car is half-way across cell 1
+        ASSERT_TRUE(isStillMoving(board->car));
+        const double openedAt = engine().getClock();
+        row.open(*board);
+        ASSERT_TRUE(anyPopup());
+        const engine::Vec2 stoodAt = carInWorld(*board);
+        const float headed = board->car->getRotation();
+        advanceSeconds(2.0);
+        EXPECT_EQ(carInWorld(*board), stoodAt);
+        EXPECT_EQ(board->car->getRotation(), headed);
+        tap(worldCentre(row.closer()));
+        for (int frame = 0; frame < 120 && anyPopup(); ++frame) stepFrames(1);
+        ASSERT_FALSE(anyPopup());
+        const double covered = engine().getClock() - openedAt;
+        EXPECT_FALSE(logged("Level Failed"));
+        EXPECT_NEAR(whenLogged("Level Failed", 10.0), lostUncovered + covered, 1.5 * kFrameStep);
+    }
+}
+
+TEST_F(MoveModeTest, TheCountdownAndItsFirstScanWaitUnderThePausePopup) {
+    MoveMode* board = openMove(7, 1);
+    ASSERT_NE(board, nullptr);
+    advanceSeconds(3.1);
+    ASSERT_TRUE(board->countdownLabel->isVisible()) << "the countdown runs from " << popDelay(*board) << " s";
+    tap(worldCentre(board->hud->pauseButton));
+    const std::string shown = board->countdownLabel->getString();
+    const std::size_t logLines = engineLog().size();
+    advanceSeconds(3.0);
+    EXPECT_EQ(board->countdownLabel->getString(), shown);
+    EXPECT_TRUE(board->countdownLabel->isVisible());
+    EXPECT_EQ(board->carBlock, board->startBlock);
+    tap(worldCentre(find<PausePopup>()->resumeButton));
+    advanceSeconds(1.3 + kFrameStep);
+    ASSERT_EQ(find<PausePopup>(), nullptr);
+    EXPECT_EQ(engineLog().size(), logLines) << "no scan yet";
+    advanceSeconds(0.1 * (std::stoi(shown) + 1));
+    EXPECT_FALSE(board->countdownLabel->isVisible());
+    EXPECT_GT(engineLog().size(), logLines) << "the first scan";
 }
 
 }  // namespace

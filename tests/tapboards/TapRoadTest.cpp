@@ -2,6 +2,7 @@
 // slid left completes the road: completion, the one car tap, the drive with its trails and
 // pickups, the store and the blocks that break off.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,57 @@ TEST_F(TapRoadTest, APickupOnTheRoadIsCollectedOnceAsTheCarDrivesOverIt) {
     EXPECT_EQ(std::count_if(board->getChildren().begin(), board->getChildren().end(),
                             [](const engine::Node* child) { return child->getTag() == 555; }),
               0);
+}
+
+// The completion's turn scales the car to 2 and its pulse goes on around the set-up scale, on screen
+// only: a pickup beyond the resting car's reach, whatever its heading, stays where it is.
+TEST_F(TapRoadTest, TheCompletionsTurnAndPulseReachNoPickupBeyondTheRestingCar) {
+    ClassicMode* board = openClassic(3, 1);
+    ASSERT_NE(board, nullptr);
+    slideCell(*board, 7, {0, 30});
+    slideCell(*board, 4, {0, -30});
+    ASSERT_EQ(board->car->getScale(), board->boxScale);
+    const engine::Size size = board->car->getContentSize();
+    const float farthestCorner = 0.5f * std::hypot(size.width, size.height) * board->boxScale;
+    const engine::Vec2 at = board->car->getPosition();
+    engine::ImageNode* pickup = engine::ImageNode::create("Theme1_Diamond.png");
+    ASSERT_NE(pickup, nullptr);
+    // 2 beyond the tap boards' reach of 30 around the pickup.
+    const engine::Vec2 beyond = at + engine::Vec2{farthestCorner + 32.0f, 0};
+    Block* holder = blockAt(*board, 2);
+    pickup->setPosition(holder->convertToNodeSpace(board->blockLayer->convertToWorldSpace(beyond)));
+    holder->addChild(pickup, 15, 555);
+
+    slideCell(*board, 5, {-30, 0});
+    ASSERT_TRUE(board->pathDone);
+    float largest = 0.0f;
+    for (int frame = 0; frame < 90; ++frame) {
+        stepFrames(1);
+        largest = std::max(largest, board->car->getScale());
+    }
+    EXPECT_GT(largest, 1.9f) << "the turn shows as before";
+    EXPECT_TRUE(pickup->isVisible());
+    EXPECT_EQ(board->hud->diamondCount, 0);
+}
+
+// The bottom-right cell is the last one the finish's loop over the cells reaches.
+TEST_F(TapRoadTest, TheFinishBreaksOffTheLastCellBottomRightWhenItIsOffTheRoadOnEverySize) {
+    for (int size = 3; size <= 7; ++size) {
+        SCOPED_TRACE(size);
+        boot();
+        ClassicMode* board = openClassic(size, 1);
+        ASSERT_NE(board, nullptr);
+        const int last = size * size - 1;
+        Block* lastBlock = blockAt(*board, last);
+        ASSERT_NE(lastBlock, nullptr);
+        ASSERT_EQ(std::count(board->pathTags.begin(), board->pathTags.end(), 2373 + last), 0) << "on the road";
+        board->UnUsedBlockRemove();
+        advanceSeconds(0.15);
+        EXPECT_EQ(lastBlock->getOpacity(), 0);
+        EXPECT_NE(mqtest::findNode<engine::ParticleSystem>(lastBlock), nullptr) << "its pieces";
+        for (const int32_t tag : board->pathTags)
+            EXPECT_EQ(board->blockLayer->getChildByTag(tag)->getOpacity(), 255) << "road cell " << tag - 2373;
+    }
 }
 
 }  // namespace

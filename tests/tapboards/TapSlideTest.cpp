@@ -1,8 +1,12 @@
 // Slides through real touches: the per-frame decision and its thresholds, the slide target's exact
-// row and column tests, and undo, with what the player hears and the HUD counts.
+// row and column tests, a hole still popping in, and undo, with what the player hears and the HUD
+// counts.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "board/BlockMotion.h"
+#include "engine/Actions.h"
 #include "engine/Audio.h"
 #include "engine/ImageNode.h"
 #include "tests/tapboards/TapFixture.h"
@@ -160,6 +164,48 @@ TEST_F(TapSlideTest, NothingActsOnWhatStillMovesSoEveryBlockAndHoleEndsOnACellCe
         expectSettled(*board);
         EXPECT_EQ(typesByCell(*board), start);
         EXPECT_EQ(board->hud->getMoves(), 1);
+    }
+}
+
+TEST_F(TapSlideTest, AHoleThatOnlyPopsInTakesTheSlideWhileAPoppingHoleThatAlsoShakesDoesNot) {
+    for (const bool shaking : {false, true}) {
+        SCOPED_TRACE(shaking ? "popping in and shaking" : "only popping in");
+        boot();
+        chooseLevel(5551, 7, 1);
+        ClassicMode* board = openBoard<ClassicMode>();
+        ASSERT_NE(board, nullptr);
+        // An empty cell under a movable block that pops in at least five visible blocks, 0.25 s,
+        // earlier: the block has stopped while the hole still grows. The 7 x 7 holes pop in until
+        // about 3.2 s.
+        const auto shownBefore = [board](int cell) {
+            return std::count_if(board->gridTypes.begin(), board->gridTypes.begin() + cell,
+                                 [](int32_t type) { return type != EMPTY_BLOCK; });
+        };
+        int hole = -1;
+        for (int k = 7; k < 49 && hole < 0; ++k) {
+            const Block* above = blockAt(*board, k - 7);
+            if (board->gridTypes[static_cast<std::size_t>(k)] == EMPTY_BLOCK && above->isMoveAble() &&
+                above->getBlockType() != EMPTY_BLOCK && shownBefore(k) - shownBefore(k - 7) >= 5)
+                hole = k;
+        }
+        ASSERT_GE(hole, 0);
+        Block* block = blockAt(*board, hole - 7);
+        Block* empty = blockAt(*board, hole);
+        for (int frame = 0; frame < 300 && (empty->getScale() == 0.0f || isStillMoving(block)); ++frame) stepFrames(1);
+        ASSERT_FALSE(isStillMoving(block));
+        ASSERT_TRUE(isStillMoving(empty)) << "the hole has popped in already";
+        if (shaking) {
+            ASSERT_TRUE(shakeOnCell(empty, engine::Sequence::create(engine::MoveBy::create(0.1f, {5, 0}),
+                                                                    engine::MoveBy::create(0.1f, {-5, 0}))));
+        }
+
+        const engine::Vec2 from = centreOf(*board, hole - 7);
+        slideTouch(from, from + engine::Vec2{0, -30}, 0.3);
+        EXPECT_EQ(blockAt(*board, shaking ? hole - 7 : hole), block);
+        EXPECT_EQ(board->hud->getMoves(), shaking ? 0 : 1);
+        EXPECT_EQ(played("wrong move.mp3"), shaking ? 1 : 0);
+        advanceSeconds(1.0);
+        expectSettled(*board);
     }
 }
 
