@@ -7,6 +7,7 @@
 
 #include "app/PngImage.h"
 #include "app/ScreenPicture.h"
+#include "engine/ColourLayer.h"
 #include "engine/Engine.h"
 #include "engine/ImageNode.h"
 #include "engine/Label.h"
@@ -14,6 +15,7 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
+#include "shell/TransitionRoundFade.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -120,6 +122,33 @@ TEST_F(ScreenPictureTest, ALabelIsItsTextInTheRunnersFont) {
     for (int row = 0; row < 1136; ++row)
         for (int x = 0; x < 640; ++x) count += shot.at(x, row)[0] > 128;
     EXPECT_EQ(count, 11 * 100);  // eleven font pixels of 10 x 10
+}
+
+TEST_F(ScreenPictureTest, TheRoundFadeShowsEachSceneThroughItsIrisHole) {
+    scene->addChild(engine::ColourLayer::create({200, 0, 0, 255}));
+    engine::Scene* incoming = engine::Scene::create();
+    incoming->addChild(engine::ColourLayer::create({0, 200, 0, 255}));
+    engine().replaceScene(TransitionRoundFade::create(1.0f, incoming));
+    stepFrames(1);
+    const std::vector<int> red{200, 0, 0}, green{0, 200, 0}, black{0, 0, 0};
+
+    // A quarter into the closing half the hole still holds the centre.
+    advanceSeconds(0.125);
+    RgbaImage shot = painter.render(engine());
+    EXPECT_EQ(rgb(shot, 320, 568), red);
+    EXPECT_EQ(rgb(shot, 320, 568 - 400), red);
+    // Near the swap the hole has closed round the centre, and the black covers the rest.
+    advanceSeconds(0.3);
+    shot = painter.render(engine());
+    EXPECT_EQ(rgb(shot, 320, 568), red);
+    EXPECT_EQ(rgb(shot, 320, 568 - 300), black);
+    EXPECT_EQ(rgb(shot, 0, 0), black);
+    // A quarter into the opening half the new scene shows through the same hole.
+    advanceSeconds(0.3);
+    shot = painter.render(engine());
+    EXPECT_EQ(rgb(shot, 320, 568), green);
+    EXPECT_EQ(rgb(shot, 639, 1135), black);
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

@@ -232,6 +232,29 @@ def k_glow(img, w, h, opt):
     img.rounded_rect(inset, inset, w - 2 * inset, h - 2 * inset, min(w, h) * 0.1, fill[:3] + (fill[3] // 5,))
 
 
+def k_iris(img, w, h, opt):
+    """Black around a round hole at the centre, its rim softened by two half-clear rings."""
+    fill = opt.col("fill", "#000000")
+    hole = opt.num("hole", min(w, h) * 0.1)
+    img.rect(0, 0, w, h, fill)
+    img.disc(w / 2, h / 2, hole + 2, fill[:3] + (fill[3] * 2 // 3,))
+    img.disc(w / 2, h / 2, hole + 1, fill[:3] + (fill[3] // 3,))
+    img.disc(w / 2, h / 2, hole, CLEAR)
+
+
+def k_border(img, w, h, opt):
+    """A border round a clear window. The bottom rows (below=N) stay clear: they fall off the screen
+    where the picture is placed, so the border runs along the part that shows."""
+    fill = opt.col("fill", "#7a5a3a")
+    width = opt.num("width", 16)
+    radius = opt.num("radius", 32)
+    shown = h - opt.num("below", 0)
+    img.rect(0, 0, w, shown, fill)
+    img.rounded_rect(width - 4, width - 4, w - 2 * width + 8, shown - 2 * width + 8, radius + 4,
+                     shade(fill, 1.3))
+    img.rounded_rect(width, width, w - 2 * width, shown - 2 * width, radius, CLEAR)
+
+
 def k_gem(img, w, h, opt):
     fill = opt.col("fill", "#37c6f4")
     outline = [(0.25 * w, 0.08 * h), (0.75 * w, 0.08 * h), (0.97 * w, 0.38 * h), (0.5 * w, 0.96 * h),
@@ -584,7 +607,8 @@ def k_marker(img, w, h, opt):
 
 KINDS = {
     "backdrop": k_backdrop, "fill": k_fill, "panel": k_panel, "disc": k_disc, "ring": k_ring,
-    "outline": k_outline, "glow": k_glow, "gem": k_gem, "star": k_star, "dot": k_dot, "rays": k_rays,
+    "outline": k_outline, "glow": k_glow, "iris": k_iris, "border": k_border, "gem": k_gem,
+    "star": k_star, "dot": k_dot, "rays": k_rays,
     "text": k_text, "letter": k_letter, "title": k_title, "piece": k_piece, "grid": k_grid,
     "wheel": k_wheel, "car": k_car, "flame": k_flame, "hand": k_hand, "tree": k_tree,
     "object": k_object, "tile": k_tile, "footprint": k_footprint, "marker": k_marker,
