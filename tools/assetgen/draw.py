@@ -616,9 +616,18 @@ KINDS = {
 
 
 def draw(kind, width, height, pairs, languages):
-    """The picture of one index entry."""
+    """The picture of one index entry. With place=X,Y,W,H the kind is drawn into that box (pixels,
+    from the top-left corner) of a clear picture: the node's centre then stays where the screen
+    puts it while the part that shows lies off centre, under the children laid on it."""
     if kind not in KINDS:
         raise ValueError("unknown picture kind " + kind)
     img = Image(width, height)
-    KINDS[kind](img, width, height, Options(pairs, languages))
+    options = Options(pairs, languages)
+    if "place" in options.pairs:
+        x, y, w, h = (int(v) for v in options.text("place").split(","))
+        if x < 0 or y < 0 or x + w > width or y + h > height:
+            raise ValueError("place %s leaves the %dx%d picture" % (options.text("place"), width, height))
+        img.blit(draw(kind, w, h, [p for p in pairs if p[0] != "place"], languages), x, y)
+        return img
+    KINDS[kind](img, width, height, options)
     return img
