@@ -217,8 +217,11 @@ std::vector<Case> LayoutFitTest::cases() {
         };
     };
     rows.push_back({"SettingPopup", overChooser([](T& t, engine::Node* s) { t.over<SettingPopup>(s, 10000); })});
-    rows.push_back({"SettingPopup_support",
-                    overChooser([](T& t, engine::Node* s) { t.over<SettingPopup>(s, 10000)->ShowSupport(); })});
+    rows.push_back({"SettingPopup_support", overChooser([](T& t, engine::Node* s) {
+                        t.over<SettingPopup>(s, 10000);
+                        t.advanceSeconds(1);
+                        t.tap({320, 950});  // the Support tab
+                    })});
     rows.push_back({"MultiLanguagePopup", overChooser([](T& t, engine::Node* s) { t.over<MultiLanguagePopup>(s, 10000); })});
     rows.push_back({"AchivementPopup", overChooser([](T& t, engine::Node* s) { t.over<AchivementPopup>(s, 10000); })});
     rows.push_back({"DailyChallengePopup", overChooser([](T& t, engine::Node* s) { t.over<DailyChallengePopup>(s, 10000); })});

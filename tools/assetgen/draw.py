@@ -81,7 +81,10 @@ def icon(img, name, x, y, w, h, ink, bg):
     elif name in ("restart", "undo"):
         img.ring(cx, cy, s * 0.32, s * 0.32 - t, ink)
         if name == "restart":
+            # The gap in the ring, kept to the ring's own box so that it cuts nothing round it.
+            img.clip = tuple(round(v) for v in (cx - s * 0.36, cy - s * 0.36, cx + s * 0.36, cy + s * 0.36))
             img.polygon([(cx, cy), (cx + s, cy - s * 0.2), (cx + s, cy - s)], bg)
+            img.clip = None
             _arrow(img, cx + s * 0.2, cy - s * 0.3, s * 0.28, "right", ink)
         else:
             img.rect(cx - s * 0.4, cy, s * 0.8, s * 0.4, bg)
@@ -162,10 +165,12 @@ def icon(img, name, x, y, w, h, ink, bg):
 
 
 def _face_extras(img, opt, x, y, w, h, fill):
-    """The optional icon or text on a panel or disc face."""
+    """The optional icon or text on a panel or disc face. iconbox=X,Y,W,H (pixels from the top-left
+    corner) draws the icon in that part of the face, clear of a caption the screen lays on it."""
     ink = opt.col("ink", "#%02x%02x%02x" % ink_for(fill)[:3])
     if "icon" in opt.pairs:
-        icon(img, opt.text("icon"), x, y, w, h, ink, fill)
+        box = [float(v) for v in opt.text("iconbox").split(",")] if "iconbox" in opt.pairs else (x, y, w, h)
+        icon(img, opt.text("icon"), *box, ink, fill)
     if "text" in opt.pairs or "lang" in opt.pairs:
         text = opt.text("text").replace("_", " ") or opt.languages[int(opt.text("lang"))].upper()
         draw_text(img, text, x + w / 2, y + h / 2, fit_dot(text, w, h), ink)
@@ -582,26 +587,30 @@ def k_footprint(img, w, h, opt):
 
 
 def k_marker(img, w, h, opt):
-    """Start sign (a green disc with an arrow out of the opening) or finish sign (a chequered flag
-    with an arrow in from the opening), over the end piece's road."""
+    """Start sign (a green ring with an arrow out of the opening) or finish sign (a chequered frame
+    with an arrow in from the opening), over the end piece's road. Both leave the block's centre
+    clear: the move board writes each cell's number there."""
     s, side = w, opt.text("side")
     toward = {"left": "left", "right": "right", "top": "up", "bottom": "down"}[side]
     away = {"left": "right", "right": "left", "top": "down", "bottom": "up"}[side]
     step = {"left": (-1, 0), "right": (1, 0), "top": (0, -1), "bottom": (0, 1)}[side]
     ax, ay = s / 2 + step[0] * s * 0.3, s / 2 + step[1] * s * 0.3
     if opt.text("kind") == "start":
-        img.disc(s / 2, s / 2, s * 0.17, (255, 255, 255, 255))
-        img.disc(s / 2, s / 2, s * 0.14, (46, 160, 67, 255))
-        _arrow(img, s / 2, s / 2, s * 0.16, toward, (255, 255, 255, 255))
+        img.ring(s / 2, s / 2, s * 0.21, s * 0.15, (255, 255, 255, 255))
+        img.ring(s / 2, s / 2, s * 0.195, s * 0.165, (46, 160, 67, 255))
         _arrow(img, ax, ay, s * 0.12, toward, (46, 160, 67, 255))
     else:
-        side_len, n = s * 0.32, 4
+        side_len, n = s * 0.5, 7
         x0, y0 = s / 2 - side_len / 2, s / 2 - side_len / 2
+        cell = side_len / n
         img.rect(x0 - 4, y0 - 4, side_len + 8, side_len + 8, (200, 40, 40, 255))
+        img.rect(x0 + cell, y0 + cell, side_len - 2 * cell, side_len - 2 * cell, CLEAR)
         for row in range(n):
             for col in range(n):
+                if 0 < row < n - 1 and 0 < col < n - 1:
+                    continue
                 c = (20, 20, 20, 255) if (row + col) % 2 else (250, 250, 250, 255)
-                img.rect(x0 + col * side_len / n, y0 + row * side_len / n, side_len / n, side_len / n, c)
+                img.rect(x0 + col * cell, y0 + row * cell, cell, cell, c)
         _arrow(img, ax, ay, s * 0.12, away, (200, 40, 40, 255))
 
 
