@@ -91,12 +91,21 @@ bool meant(const std::string& child, const std::string& parent) {
     return false;
 }
 
+/// Whether any of the node's content, turned and scaled as it is drawn, lies on the screen; a node
+/// shrunk to a point counts where that point is.
 bool shownOnScreen(const engine::Node& node) {
     const engine::Size size = node.getContentSize();
-    const engine::Vec2 a = node.convertToWorldSpace({0, 0}), b = node.convertToWorldSpace({size.width, size.height});
+    const engine::Vec2 corners[] = {node.convertToWorldSpace({0, 0}), node.convertToWorldSpace({size.width, 0}),
+                                    node.convertToWorldSpace({0, size.height}),
+                                    node.convertToWorldSpace({size.width, size.height})};
+    float left = corners[0].x, right = left, bottom = corners[0].y, top = bottom;
+    for (const engine::Vec2& corner : corners) {
+        left = std::min(left, corner.x), right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y), top = std::max(top, corner.y);
+    }
     const engine::Rect screen{0, 0, 640, 1136};
-    const engine::Rect box{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
-    return box.intersectsRect(screen) || screen.containsPoint(a);
+    return engine::Rect{left, bottom, right - left, top - bottom}.intersectsRect(screen) ||
+           screen.containsPoint(corners[0]);
 }
 
 /// Every shown picture on a shown picture whose box leaves its parent's, one line each. A parent
@@ -226,6 +235,11 @@ std::vector<Case> LayoutFitTest::cases() {
     rows.push_back({"AchivementPopup", overChooser([](T& t, engine::Node* s) { t.over<AchivementPopup>(s, 10000); })});
     rows.push_back({"DailyChallengePopup", overChooser([](T& t, engine::Node* s) { t.over<DailyChallengePopup>(s, 10000); })});
     rows.push_back({"RewardPopup", overChooser([](T& t, engine::Node* s) { t.over<RewardPopup>(s, 10000); })});
+    rows.push_back({"RewardPopup_prize", overChooser([](T& t, engine::Node* s) {
+                        t.over<RewardPopup>(s, 10000);
+                        t.advanceSeconds(2);
+                        t.tap(RewardPopup::kBoxPositions[4]);
+                    })});
     rows.push_back({"MainShop", overChooser([](T& t, engine::Node* s) { t.over<MainShop>(s, 10000); })});
     rows.push_back({"BoosterPopup", overChooser([](T& t, engine::Node* s) { t.over<BoosterPopup>(s, 10000); })});
     rows.push_back({"InsufficientDiamondPopup",
