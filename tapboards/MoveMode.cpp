@@ -109,8 +109,11 @@ MoveMode::~MoveMode() {
 void MoveMode::LevelDesign() { appendBuiltInLevel(); }
 
 std::string MoveMode::getResourceNameUsingType(int32_t type) {
-    if (SelectedTheme == 1 && type >= FIX_HORIZONTAL_BLOCK && type <= FIX_ALL_BLOCK_CURVE)
-        return engine::formatText("Fix_Theme_1_Path_%d.png", type - FIX_HORIZONTAL_BLOCK + 1);
+    // Fixed pieces show their road on every theme (a plain tile would hide the road the car must
+    // follow): theme 2 has pictures of its own, any other theme takes theme 1's.
+    if (type >= FIX_HORIZONTAL_BLOCK && type <= FIX_ALL_BLOCK_CURVE)
+        return engine::formatText("Fix_Theme_%d_Path_%d.png", SelectedTheme == 2 ? 2 : 1,
+                                  type - FIX_HORIZONTAL_BLOCK + 1);
     return TapBoard::getResourceNameUsingType(type);
 }
 

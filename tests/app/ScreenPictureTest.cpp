@@ -9,6 +9,7 @@
 
 #include "app/PngImage.h"
 #include "app/ScreenPicture.h"
+#include "engine/ColourLayer.h"
 #include "engine/Engine.h"
 #include "engine/Font.h"
 #include "engine/ImageNode.h"
@@ -18,6 +19,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture.h"
 #include "engine/Utf8.h"
+#include "shell/TransitionRoundFade.h"
 #include "tests/support/HeadlessTest.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -285,6 +287,33 @@ TEST_F(ScreenPictureTest, WithoutAFontTableALabelDrawsABoxPerCharacterOnTheFixed
     // The boxes sit in the fixed metric's cells: 30 units each, the label 120 wide around x 320.
     EXPECT_GE(Ink(shot).columns(0, 1135).first, 260);
     EXPECT_LE(Ink(shot).columns(0, 1135).second, 380);
+}
+
+TEST_F(ScreenPictureTest, TheRoundFadeShowsEachSceneThroughItsIrisHole) {
+    scene->addChild(engine::ColourLayer::create({200, 0, 0, 255}));
+    engine::Scene* incoming = engine::Scene::create();
+    incoming->addChild(engine::ColourLayer::create({0, 200, 0, 255}));
+    engine().replaceScene(TransitionRoundFade::create(1.0f, incoming));
+    stepFrames(1);
+    const std::vector<int> red{200, 0, 0}, green{0, 200, 0}, black{0, 0, 0};
+
+    // A quarter into the closing half the hole still holds the centre.
+    advanceSeconds(0.125);
+    RgbaImage shot = painter.render(engine());
+    EXPECT_EQ(rgb(shot, 320, 568), red);
+    EXPECT_EQ(rgb(shot, 320, 568 - 400), red);
+    // Near the swap the hole has closed round the centre, and the black covers the rest.
+    advanceSeconds(0.3);
+    shot = painter.render(engine());
+    EXPECT_EQ(rgb(shot, 320, 568), red);
+    EXPECT_EQ(rgb(shot, 320, 568 - 300), black);
+    EXPECT_EQ(rgb(shot, 0, 0), black);
+    // A quarter into the opening half the new scene shows through the same hole.
+    advanceSeconds(0.3);
+    shot = painter.render(engine());
+    EXPECT_EQ(rgb(shot, 320, 568), green);
+    EXPECT_EQ(rgb(shot, 639, 1135), black);
+    EXPECT_TRUE(reports.empty());
 }
 
 }  // namespace

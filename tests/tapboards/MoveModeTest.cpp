@@ -98,8 +98,11 @@ TEST_F(MoveModeTest, SetsUpTheCarOnItsStartBlockWithItsFlameShownAndEveryCellNum
     EXPECT_EQ(pictureOf(13), "Fix_Theme_1_Path_4.png");
     EXPECT_EQ(pictureOf(14), "Fix_Theme_1_Path_1.png");
     EXPECT_EQ(MoveMode::getResourceNameUsingType(FIX_ALL_BLOCK_CURVE), "Fix_Theme_1_Path_8.png");
+    // Every theme shows the fixed pieces' roads: theme 2 in its own pictures, others in theme 1's.
     SelectedTheme = 2;
-    EXPECT_EQ(MoveMode::getResourceNameUsingType(FIX_CURVE_L_B), "Theme_1_Path_0.png");
+    EXPECT_EQ(MoveMode::getResourceNameUsingType(FIX_CURVE_L_B), "Fix_Theme_2_Path_3.png");
+    SelectedTheme = 3;
+    EXPECT_EQ(MoveMode::getResourceNameUsingType(FIX_CURVE_R_B), "Fix_Theme_1_Path_6.png");
 
     advanceSeconds(popDelay(*board) + 0.3);
     for (int k = 0; k < 16; ++k) {

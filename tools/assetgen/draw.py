@@ -81,7 +81,10 @@ def icon(img, name, x, y, w, h, ink, bg):
     elif name in ("restart", "undo"):
         img.ring(cx, cy, s * 0.32, s * 0.32 - t, ink)
         if name == "restart":
+            # The gap in the ring, kept to the ring's own box so that it cuts nothing round it.
+            img.clip = tuple(round(v) for v in (cx - s * 0.36, cy - s * 0.36, cx + s * 0.36, cy + s * 0.36))
             img.polygon([(cx, cy), (cx + s, cy - s * 0.2), (cx + s, cy - s)], bg)
+            img.clip = None
             _arrow(img, cx + s * 0.2, cy - s * 0.3, s * 0.28, "right", ink)
         else:
             img.rect(cx - s * 0.4, cy, s * 0.8, s * 0.4, bg)
@@ -162,10 +165,12 @@ def icon(img, name, x, y, w, h, ink, bg):
 
 
 def _face_extras(img, opt, x, y, w, h, fill):
-    """The optional icon or text on a panel or disc face."""
+    """The optional icon or text on a panel or disc face. iconbox=X,Y,W,H (pixels from the top-left
+    corner) draws the icon in that part of the face, clear of a caption the screen lays on it."""
     ink = opt.col("ink", "#%02x%02x%02x" % ink_for(fill)[:3])
     if "icon" in opt.pairs:
-        icon(img, opt.text("icon"), x, y, w, h, ink, fill)
+        box = [float(v) for v in opt.text("iconbox").split(",")] if "iconbox" in opt.pairs else (x, y, w, h)
+        icon(img, opt.text("icon"), *box, ink, fill)
     if "text" in opt.pairs or "lang" in opt.pairs:
         text = opt.text("text").replace("_", " ") or opt.languages[int(opt.text("lang"))].upper()
         draw_text(img, text, x + w / 2, y + h / 2, fit_dot(text, w, h), ink)
@@ -230,6 +235,29 @@ def k_glow(img, w, h, opt):
         img.rounded_rect(inset, inset, w - 2 * inset, h - 2 * inset, min(w, h) * 0.12, fill[:3] + (alpha,))
     inset = steps * min(w, h) * 0.03
     img.rounded_rect(inset, inset, w - 2 * inset, h - 2 * inset, min(w, h) * 0.1, fill[:3] + (fill[3] // 5,))
+
+
+def k_iris(img, w, h, opt):
+    """Black around a round hole at the centre, its rim softened by two half-clear rings."""
+    fill = opt.col("fill", "#000000")
+    hole = opt.num("hole", min(w, h) * 0.1)
+    img.rect(0, 0, w, h, fill)
+    img.disc(w / 2, h / 2, hole + 2, fill[:3] + (fill[3] * 2 // 3,))
+    img.disc(w / 2, h / 2, hole + 1, fill[:3] + (fill[3] // 3,))
+    img.disc(w / 2, h / 2, hole, CLEAR)
+
+
+def k_border(img, w, h, opt):
+    """A border round a clear window. The bottom rows (below=N) stay clear: they fall off the screen
+    where the picture is placed, so the border runs along the part that shows."""
+    fill = opt.col("fill", "#7a5a3a")
+    width = opt.num("width", 16)
+    radius = opt.num("radius", 32)
+    shown = h - opt.num("below", 0)
+    img.rect(0, 0, w, shown, fill)
+    img.rounded_rect(width - 4, width - 4, w - 2 * width + 8, shown - 2 * width + 8, radius + 4,
+                     shade(fill, 1.3))
+    img.rounded_rect(width, width, w - 2 * width, shown - 2 * width, radius, CLEAR)
 
 
 def k_gem(img, w, h, opt):
@@ -559,32 +587,37 @@ def k_footprint(img, w, h, opt):
 
 
 def k_marker(img, w, h, opt):
-    """Start sign (a green disc with an arrow out of the opening) or finish sign (a chequered flag
-    with an arrow in from the opening), over the end piece's road."""
+    """Start sign (a green ring with an arrow out of the opening) or finish sign (a chequered frame
+    with an arrow in from the opening), over the end piece's road. Both leave the block's centre
+    clear: the move board writes each cell's number there."""
     s, side = w, opt.text("side")
     toward = {"left": "left", "right": "right", "top": "up", "bottom": "down"}[side]
     away = {"left": "right", "right": "left", "top": "down", "bottom": "up"}[side]
     step = {"left": (-1, 0), "right": (1, 0), "top": (0, -1), "bottom": (0, 1)}[side]
     ax, ay = s / 2 + step[0] * s * 0.3, s / 2 + step[1] * s * 0.3
     if opt.text("kind") == "start":
-        img.disc(s / 2, s / 2, s * 0.17, (255, 255, 255, 255))
-        img.disc(s / 2, s / 2, s * 0.14, (46, 160, 67, 255))
-        _arrow(img, s / 2, s / 2, s * 0.16, toward, (255, 255, 255, 255))
+        img.ring(s / 2, s / 2, s * 0.21, s * 0.15, (255, 255, 255, 255))
+        img.ring(s / 2, s / 2, s * 0.195, s * 0.165, (46, 160, 67, 255))
         _arrow(img, ax, ay, s * 0.12, toward, (46, 160, 67, 255))
     else:
-        side_len, n = s * 0.32, 4
+        side_len, n = s * 0.5, 7
         x0, y0 = s / 2 - side_len / 2, s / 2 - side_len / 2
+        cell = side_len / n
         img.rect(x0 - 4, y0 - 4, side_len + 8, side_len + 8, (200, 40, 40, 255))
+        img.rect(x0 + cell, y0 + cell, side_len - 2 * cell, side_len - 2 * cell, CLEAR)
         for row in range(n):
             for col in range(n):
+                if 0 < row < n - 1 and 0 < col < n - 1:
+                    continue
                 c = (20, 20, 20, 255) if (row + col) % 2 else (250, 250, 250, 255)
-                img.rect(x0 + col * side_len / n, y0 + row * side_len / n, side_len / n, side_len / n, c)
+                img.rect(x0 + col * cell, y0 + row * cell, cell, cell, c)
         _arrow(img, ax, ay, s * 0.12, away, (200, 40, 40, 255))
 
 
 KINDS = {
     "backdrop": k_backdrop, "fill": k_fill, "panel": k_panel, "disc": k_disc, "ring": k_ring,
-    "outline": k_outline, "glow": k_glow, "gem": k_gem, "star": k_star, "dot": k_dot, "rays": k_rays,
+    "outline": k_outline, "glow": k_glow, "iris": k_iris, "border": k_border, "gem": k_gem,
+    "star": k_star, "dot": k_dot, "rays": k_rays,
     "text": k_text, "letter": k_letter, "title": k_title, "piece": k_piece, "grid": k_grid,
     "wheel": k_wheel, "car": k_car, "flame": k_flame, "hand": k_hand, "tree": k_tree,
     "object": k_object, "tile": k_tile, "footprint": k_footprint, "marker": k_marker,
@@ -592,9 +625,18 @@ KINDS = {
 
 
 def draw(kind, width, height, pairs, languages):
-    """The picture of one index entry."""
+    """The picture of one index entry. With place=X,Y,W,H the kind is drawn into that box (pixels,
+    from the top-left corner) of a clear picture: the node's centre then stays where the screen
+    puts it while the part that shows lies off centre, under the children laid on it."""
     if kind not in KINDS:
         raise ValueError("unknown picture kind " + kind)
     img = Image(width, height)
-    KINDS[kind](img, width, height, Options(pairs, languages))
+    options = Options(pairs, languages)
+    if "place" in options.pairs:
+        x, y, w, h = (int(v) for v in options.text("place").split(","))
+        if x < 0 or y < 0 or x + w > width or y + h > height:
+            raise ValueError("place %s leaves the %dx%d picture" % (options.text("place"), width, height))
+        img.blit(draw(kind, w, h, [p for p in pairs if p[0] != "place"], languages), x, y)
+        return img
+    KINDS[kind](img, width, height, options)
     return img
