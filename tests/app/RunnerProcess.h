@@ -82,14 +82,17 @@ inline Output outcome(int raw, std::string out, std::string err) {
 }
 
 /// Runs `marbelquist ARGUMENTS` through the shell; `redirection` may send stdout elsewhere
-/// (">/dev/full"), and `out` is then empty. Output files carry the process and test name: the
-/// tests, and other builds' runs of them, may run side by side.
-inline Output run(const std::string& arguments, const std::string& redirection = "") {
+/// (">/dev/full"), and `out` is then empty; `shellSetUp` runs in the same shell first (limits,
+/// traps). Output files carry the process and test name: the tests, and other builds' runs of
+/// them, may run side by side.
+inline Output run(const std::string& arguments, const std::string& redirection = "",
+                  const std::string& shellSetUp = "") {
     const std::string base = ::testing::TempDir() + "runner-" + std::to_string(::getpid()) + "-" +
                              ::testing::UnitTest::GetInstance()->current_test_info()->name();
     const std::string out = base + ".out";
     const std::string err = base + ".err";
-    const std::string line = runnerCommand(arguments) + " >" + out + " 2>" + err + " " + redirection;
+    const std::string line = (shellSetUp.empty() ? "" : shellSetUp + "; ") + runnerCommand(arguments) + " >" + out +
+                             " 2>" + err + " " + redirection;
     const int raw = std::system(line.c_str());
     Output got = outcome(raw, slurp(out), slurp(err));
     std::remove(out.c_str());

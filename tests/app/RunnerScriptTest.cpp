@@ -1,7 +1,11 @@
 // The runner as the player's stand-in: input scripts, scene dumps and the screen a run starts on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <set>
@@ -25,14 +29,14 @@ using apptest::run;
 // A run on a fresh store with an input script written to a file of its own.
 class RunnerScriptTest : public ::testing::Test {
 protected:
-    Output runWith(const std::string& options, const std::string& script = "") {
+    Output runWith(const std::string& options, const std::string& script = "", const std::string& shellSetUp = "") {
         std::string arguments = "--store " + store.path.string() + " " + options;
         if (!script.empty()) {
             const auto file = folder.path / ("script-" + std::to_string(scripts++));
             std::ofstream(file) << script;
             arguments += " --input " + file.string();
         }
-        return run(arguments);
+        return run(arguments, "", shellSetUp);
     }
     // "T node DEPTH CLASS" and then the engine's fields in their order, positions with two decimals.
     static bool hasDumpShape(const std::string& line) {
@@ -219,10 +223,12 @@ TEST_F(RunnerScriptTest, APictureIsWrittenAtTheEndOfItsFrameAndAFailedOneFailsTh
     const Output out = runWith("--seed 1 --seconds 1 --start board 5554 3 1 --show picture --picture 0.5 " + file +
                                " --picture 0.75 " + (folder.path / "no" / "such.png").string());
     EXPECT_EQ(out.status, 1);
+    const std::string missing = "cannot create a temporary file: No such file or directory";
     EXPECT_EQ(out.out, "0.500 picture " + file + "\n0.750 picture " + (folder.path / "no" / "such.png").string() +
-                           " not written: No such file or directory\n");
-    EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + (folder.path / "no" / "such.png").string() +
-                           ": No such file or directory\n");
+                           " not written: " + missing + "\n");
+    EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + (folder.path / "no" / "such.png").string() + ": " +
+                           missing + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "no")) << "the folder is not made";
     std::string why;
     const auto picture = readPngFile(file, why);
     ASSERT_TRUE(picture) << why;
@@ -232,6 +238,64 @@ TEST_F(RunnerScriptTest, APictureIsWrittenAtTheEndOfItsFrameAndAFailedOneFailsTh
         SCOPED_TRACE(bad);
         EXPECT_EQ(run(bad).status, 2);
     }
+}
+
+// A picture is written beside its path and renamed over it: whatever goes wrong, the path keeps
+// what it held and nothing else is left in its folder.
+TEST_F(RunnerScriptTest, APictureThatCannotBeWrittenLeavesItsPathAsItWas) {
+    const std::string old = "the picture of an earlier run";
+    const auto picture = folder.path / "shot.png";
+    const std::string onBoard = "--seed 1 --seconds 1 --start board 5554 3 1 --show picture --picture 1 ";
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/null", &device), 0);
+    struct Row {
+        const char* name;
+        std::string path;
+        std::string shellSetUp;
+        std::string why;
+    };
+    const Row rows[] = {
+        {"a device node", "/dev/null", "", "not a regular file"},
+        // A limit on file sizes fails the write as a full disk does, root or not.
+        {"a full disk", picture.string(), "ulimit -f 4; trap '' XFSZ", "cannot write: File too large"},
+        {"a read-only folder", picture.string(), "chmod a-w " + folder.path.string(),
+         "cannot create a temporary file: Permission denied"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+        std::ofstream(picture) << old;
+        if (row.name == std::string("a read-only folder")) {
+            std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            // Root writes into any folder.
+            const bool writable = ::access(folder.path.c_str(), W_OK) == 0;
+            std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+            if (writable) {
+                std::cout << "note: no row \"" << row.name << "\": this user writes into read-only folders\n";
+                continue;
+            }
+        }
+        const Output out = runWith(onBoard + row.path, "", row.shellSetUp);
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+        EXPECT_EQ(out.status, 1);
+        EXPECT_EQ(out.out, "1.000 picture " + row.path + " not written: " + row.why + "\n");
+        EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + row.path + ": " + row.why + "\n");
+        EXPECT_EQ(apptest::slurp(picture.string()), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "no temporary file left";
+        struct stat after {};
+        ASSERT_EQ(::stat("/dev/null", &after), 0);
+        EXPECT_TRUE(S_ISCHR(after.st_mode) && after.st_rdev == device.st_rdev);
+    }
+    // A good picture replaces the old one, readable as a new file of the user's would be.
+    const Output out = runWith(onBoard + picture.string());
+    EXPECT_EQ(out.status, 0) << out.err;
+    std::string why;
+    EXPECT_TRUE(readPngFile(picture.string(), why)) << why;
+    struct stat info {};
+    ASSERT_EQ(::stat(picture.c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(RunnerScriptTest, ABadStartIsRefusedWithUsage) {
