@@ -46,7 +46,12 @@ std::string writePngFile(const std::string& path, const RgbaImage& image) {
     const auto encode = [&](void* into) {
         return png_image_write_to_memory(&png, into, &size, 0, image.pixels.data(), 0, nullptr) != 0;
     };
-    if (!encode(nullptr) || (bytes.resize(size), !encode(bytes.data()))) {
+    bool encoded = encode(nullptr);
+    if (encoded) {
+        bytes.resize(size);
+        encoded = encode(bytes.data());
+    }
+    if (!encoded) {
         std::string why = png.message;
         png_image_free(&png);
         return why.empty() ? "cannot encode" : why;
