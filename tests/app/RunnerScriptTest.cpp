@@ -96,6 +96,7 @@ TEST_F(RunnerScriptTest, EveryBadScriptLineIsRefusedWithItsNumberBeforeAnythingR
 TEST_F(RunnerScriptTest, StricterScriptsAndOptionsSayWhatIsWrongWithTheirExitStatus) {
     const std::string usage = "\nusage: marbelquist [OPTION]...\n";
     const std::string longField(100000, '7');
+    const char binary[] = "1 t\0a\x01\"\\\xff\x7f 2 3\n";
     struct Row {
         const char* name;
         std::string options;
@@ -118,7 +119,7 @@ TEST_F(RunnerScriptTest, StricterScriptsAndOptionsSayWhatIsWrongWithTheirExitSta
         {"a long time is cut", "", longField + " back\n", 2,
          "marbelquist: FILE:1: the time \"" + longField.substr(0, 40) +
              "\"... is not a number of seconds from 0 to 315576000\n"},
-        {"binary bytes are escaped", "", std::string("1 t\0a\x01\"\\\xff\x7f 2 3\n", 20), 2,
+        {"binary bytes are escaped", "", std::string(binary, sizeof binary - 1), 2,
          "marbelquist: FILE:1: unknown event \"t\\x00a\\x01\\\"\\\\\\xff\\x7f\" (tap, down, move, up, drag, back, "
          "background or foreground)\n"},
         {"a tap in the background", "", "1 background\n2 tap 1 1\n", 2,
