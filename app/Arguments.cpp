@@ -1,7 +1,10 @@
 // The runner's value readers.
 #include "app/Arguments.h"
 
+#include <charconv>
 #include <cmath>
+
+#include "engine/Format.h"
 
 std::optional<double> parseRunSeconds(std::string_view text) {
     const auto seconds = parseNumber<double>(text);
@@ -27,3 +30,15 @@ std::optional<engine::LocalTime> parseLocalDateTime(std::string_view text) {
 }
 
 bool isHelpOption(std::string_view argument) { return argument == "-h" || argument == "--help"; }
+
+std::string quoteField(std::string_view field) {
+    const bool cut = field.size() > kQuotedFieldBytes;
+    const std::string shown = engine::escapeText(field.substr(0, kQuotedFieldBytes), engine::QuoteEscaping::Escape,
+                                                 engine::ByteEscaping::AllButPrintableAscii);
+    return "\"" + shown + "\"" + (cut ? "..." : "");
+}
+
+std::string shortestText(double value) {
+    char buffer[64];
+    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+}

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/Platform.h"
@@ -31,3 +33,14 @@ std::optional<engine::LocalTime> parseLocalDateTime(std::string_view text);
 
 /// Whether the argument asks for the usage text ("-h" or "--help").
 bool isHelpOption(std::string_view argument);
+
+/// The most of a field that an error message quotes, in bytes.
+inline constexpr std::size_t kQuotedFieldBytes = 40;
+
+/// A field of the command line or of a script as an error message shows it: in double quotes, its
+/// first kQuotedFieldBytes bytes with every byte outside printable ASCII written \xNN (a quote
+/// and a backslash escaped too), and "..." after the closing quote when it was cut.
+std::string quoteField(std::string_view field);
+
+/// A number as it was most likely written: "12", "2.5".
+std::string shortestText(double value);

@@ -37,7 +37,7 @@ std::string parseOptions(std::span<const std::string_view> arguments, GenerateOp
         const std::string_view name = arguments[i];
         if (i + 1 >= arguments.size()) return "generate: " + std::string(name) + " needs a value";
         const std::string_view value = arguments[i + 1];
-        const std::string shown = "\"" + std::string(value) + "\"";
+        const std::string shown = quoteField(value);
         if (name == "--size") {
             const auto size = parseNumber<int>(value);
             if (!size || *size < 3 || *size > 7) return "generate: --size takes 3 to 7, not " + shown;
@@ -55,7 +55,7 @@ std::string parseOptions(std::span<const std::string_view> arguments, GenerateOp
             if (!seed) return "generate: --seed takes 0 to 4294967295, not " + shown;
             options.seed = *seed;
         } else {
-            return "generate: unknown option \"" + std::string(name) + "\"";
+            return "generate: unknown option " + quoteField(name);
         }
     }
     return {};

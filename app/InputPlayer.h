@@ -23,6 +23,8 @@ public:
 
     /// Delivers what is due by the engine's clock; called between frames.
     void deliverDue();
+    /// How many events have not been delivered yet (once the run has ended: those due after it).
+    std::size_t countUndelivered() const { return events_.size() - next_; }
 
 private:
     void deliver(const InputEvent& event);

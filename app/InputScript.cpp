@@ -1,8 +1,13 @@
 // The input script's reader.
 #include "app/InputScript.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "app/Arguments.h"
@@ -37,10 +42,9 @@ std::vector<std::string_view> splitWords(std::string_view line) {
     return words;
 }
 
-std::optional<double> finiteNumber(std::string_view text) {
-    const auto value = parseNumber<double>(text);
-    if (!value || !std::isfinite(*value)) return std::nullopt;
-    return value;
+bool isTouch(InputEvent::Kind kind) {
+    using Kind = InputEvent::Kind;
+    return kind == Kind::Tap || kind == Kind::Down || kind == Kind::Move || kind == Kind::Up || kind == Kind::Drag;
 }
 
 // The shortest text that reads back as the same number of its type, with at least one decimal.
@@ -53,21 +57,27 @@ std::string number(Number value) {
     return text;
 }
 
+// What the lines read so far decide for the next one.
+struct ScriptState {
+    // The time the next event may not come before: the end of the last one.
+    double notBefore = 0;
+    // The line of the background that is not followed by its foreground yet; 0 for none.
+    int backgroundLine = 0;
+};
+
 // Answers why the line is refused, empty when it is fine; a good line with an event adds it.
-std::string readLine(std::string_view line, int lineNumber, double& notBefore, std::vector<InputEvent>& events) {
+std::string readLine(std::string_view line, int lineNumber, ScriptState& state, std::vector<InputEvent>& events) {
     if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const std::vector<std::string_view> words = splitWords(line);
     if (words.empty()) return {};
-    const std::string quotedFirst = "\"" + std::string(words[0]) + "\"";
     const auto time = parseRunSeconds(words[0]);
-    if (!time) return "the time " + quotedFirst + " is not a number of seconds from 0 to 315576000";
+    if (!time) return "the time " + quoteField(words[0]) + " is not a number of seconds from 0 to 315576000";
     if (words.size() < 2) return "a time and no event";
     const Word* word = nullptr;
     for (const Word& candidate : kWords)
         if (candidate.name == words[1]) word = &candidate;
     if (word == nullptr)
-        return "unknown event \"" + std::string(words[1]) +
-               "\" (tap, down, move, up, drag, back, background or foreground)";
+        return "unknown event " + quoteField(words[1]) + " (tap, down, move, up, drag, back, background or foreground)";
     const std::size_t given = words.size() - 2;
     if (given > word->numbers || given + word->optional < word->numbers)
         return std::string(word->name) + " takes " +
@@ -75,12 +85,20 @@ std::string readLine(std::string_view line, int lineNumber, double& notBefore, s
                std::to_string(word->numbers) + " numbers, not " + std::to_string(given);
     double numbers[5] = {0, 0, 0, 0, kDefaultDragSeconds};
     for (std::size_t i = 0; i < given; ++i) {
-        const auto value = finiteNumber(words[i + 2]);
-        if (!value) return "\"" + std::string(words[i + 2]) + "\" is not a number";
+        const auto value = parseNumber<double>(words[i + 2]);
+        // Every number but a drag's seconds is a coordinate.
+        const bool coordinate = i < 4;
+        if (!value || std::isnan(*value) || (!coordinate && std::isinf(*value)))
+            return quoteField(words[i + 2]) + " is not a number";
+        if (coordinate && std::fabs(*value) > kMaxScriptCoordinate)
+            return quoteField(words[i + 2]) + " is not a coordinate from -100000 to 100000";
         numbers[i] = *value;
     }
-    if (!engine::hasReached(*time, notBefore))
-        return "the time " + number(*time) + " comes before " + number(notBefore) + ", where the line before ends";
+    if (!engine::hasReached(*time, state.notBefore))
+        return "the time " + number(*time) + " comes before " + number(state.notBefore) + ", where the line before ends";
+    if (isTouch(word->kind) && state.backgroundLine != 0)
+        return std::string(word->name) + " while the app is in the background since line " +
+               std::to_string(state.backgroundLine) + ": a paused app gets no touches until its foreground";
     InputEvent event;
     event.time = *time;
     event.kind = word->kind;
@@ -91,7 +109,9 @@ std::string readLine(std::string_view line, int lineNumber, double& notBefore, s
         event.seconds = numbers[4];
         if (event.seconds < 0 || event.seconds > 3600) return "a drag takes 0 to 3600 seconds, not " + number(event.seconds);
     }
-    notBefore = event.time + event.seconds;
+    if (event.kind == InputEvent::Kind::Background && state.backgroundLine == 0) state.backgroundLine = lineNumber;
+    if (event.kind == InputEvent::Kind::Foreground) state.backgroundLine = 0;
+    state.notBefore = event.time + event.seconds;
     events.push_back(event);
     return {};
 }
@@ -100,19 +120,55 @@ std::string readLine(std::string_view line, int lineNumber, double& notBefore, s
 
 InputScript parseInputScript(std::string_view text) {
     InputScript script;
-    double notBefore = 0;
+    ScriptState state;
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
         const std::size_t end = text.find('\n');
         const std::string_view line = text.substr(0, end);
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (std::string problem = readLine(line, lineNumber, notBefore, script.events); !problem.empty()) {
+        if (std::string problem = readLine(line, lineNumber, state, script.events); !problem.empty()) {
             script.problem = std::to_string(lineNumber) + ": " + problem;
             script.events.clear();
             return script;
         }
     }
+    return script;
+}
+
+namespace {
+
+// Appends what `fd` gives, to its end; the reason when a read fails (a folder's is EISDIR).
+std::string readToEnd(int fd, std::string& text) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) return {};
+        if (got > 0) {
+            text.append(buffer, static_cast<std::size_t>(got));
+        } else if (errno != EINTR) {
+            return std::strerror(errno);
+        }
+    }
+}
+
+}  // namespace
+
+InputScript readInputScript(std::string_view name) {
+    const std::string file(name);
+    const bool standardInput = name == "-";
+    // A blocking open: a FIFO's waits for its writer, and its reads for what the writer sends.
+    const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    std::string text;
+    const std::string why = fd < 0 ? std::strerror(errno) : readToEnd(fd, text);
+    if (fd >= 0 && !standardInput) ::close(fd);
+    InputScript script;
+    if (!why.empty()) {
+        script.problem = "--input: cannot read " + file + ": " + why;
+        return script;
+    }
+    script = parseInputScript(text);
+    if (!script.problem.empty()) script.problem = file + ":" + script.problem;
     return script;
 }
 

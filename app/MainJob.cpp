@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/Arguments.h"
 #include "app/InputPlayer.h"
 #include "app/RecordPrinter.h"
 #include "app/SceneDump.h"
@@ -76,6 +77,11 @@ int runMainJob(const RunOptions& options) {
     records.finish();
     transcript.flush();
     if (stop.caught() != 0) stop.raiseAgain();
+    // Said once, and not a failure: a script may well be longer than the run it is used for.
+    if (const std::size_t late = input.countUndelivered(); late > 0)
+        std::cerr << "marbelquist: " << late << (late == 1 ? " input event comes" : " input events come")
+                  << " after the run ends at --seconds " << shortestText(options.seconds) << " and "
+                  << (late == 1 ? "was" : "were") << " not played\n";
     if (!transcript.ok()) {
         std::cerr << "marbelquist: cannot write the transcript: " << transcript.failure() << '\n';
         return 1;

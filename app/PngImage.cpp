@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "engine/Files.h"
+
 std::optional<RgbaImage> readPngFile(const std::string& path, std::string& why) {
     png_image png;
     std::memset(&png, 0, sizeof png);
@@ -37,10 +39,23 @@ std::string writePngFile(const std::string& path, const RgbaImage& image) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    if (png_image_write_to_file(&png, path.c_str(), 0, image.pixels.data(), 0, nullptr) == 0) {
+    // Encoded in memory first: libpng's own file writer removes the file it was given on an error.
+    // The first call, without a buffer, measures.
+    png_alloc_size_t size = 0;
+    std::string bytes;
+    const auto encode = [&](void* into) {
+        return png_image_write_to_memory(&png, into, &size, 0, image.pixels.data(), 0, nullptr) != 0;
+    };
+    bool encoded = encode(nullptr);
+    if (encoded) {
+        bytes.resize(size);
+        encoded = encode(bytes.data());
+    }
+    if (!encoded) {
         std::string why = png.message;
         png_image_free(&png);
-        return why.empty() ? "cannot write" : why;
+        return why.empty() ? "cannot encode" : why;
     }
-    return {};
+    bytes.resize(size);
+    return engine::replaceFileDurably(path, bytes, engine::MissingFolder::Refuse, engine::FileAccess::Umask);
 }

@@ -24,5 +24,7 @@ struct RgbaImage {
 /// reason in `why`, when the file cannot be read or is no PNG.
 std::optional<RgbaImage> readPngFile(const std::string& path, std::string& why);
 
-/// Writes the image as an 8-bit RGBA PNG; the reason when it could not be written, else empty.
+/// Writes the image as an 8-bit RGBA PNG through a temporary file renamed over `path`, so that a
+/// failure leaves `path` as it was (a device node or a folder is refused); the folder must exist.
+/// Answers the reason when it could not be written, else empty.
 std::string writePngFile(const std::string& path, const RgbaImage& image);

@@ -2,13 +2,8 @@
 #include "app/RunOptions.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <optional>
-#include <sstream>
+#include <set>
 #include <vector>
 
 #include "app/Arguments.h"
@@ -16,6 +11,9 @@
 #include "engine/TimeTolerance.h"
 
 namespace {
+
+// Whether an option may come more than once.
+enum class Repeats { Never, Allowed };
 
 struct OptionSpec {
     HelpLine help;
@@ -27,43 +25,16 @@ struct OptionSpec {
     bool usageOnProblem = true;
     /// For an option whose count of words depends on its first: that count.
     std::size_t (*countValues)(std::string_view first) = nullptr;
+    /// Whether it may come again; an option of one value may not, as the second would silently win.
+    Repeats repeats = Repeats::Never;
 };
-
-// The whole file, or standard input for "-"; none when it cannot be read.
-std::optional<std::string> readInputFile(std::string_view name, std::string& why) {
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (name != "-") {
-        file.open(std::string(name), std::ios::binary);
-        if (!file) {
-            why = std::strerror(errno);
-            return std::nullopt;
-        }
-        in = &file;
-    }
-    std::ostringstream text;
-    text << in->rdbuf();
-    if (in->bad()) {
-        why = "read error";
-        return std::nullopt;
-    }
-    return text.str();
-}
-
-std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-// A time as it was most likely written: "12", "2.5".
-std::string shortNumber(double value) {
-    char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
-}
 
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
         {{"--seconds N", "virtual seconds to run, 0 to 315576000 (ten years); 10 when absent"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              const auto seconds = parseRunSeconds(values[0]);
-             if (!seconds) return "--seconds takes a number of seconds from 0 to 315576000, not " + quoted(values[0]);
+             if (!seconds) return "--seconds takes a number of seconds from 0 to 315576000, not " + quoteField(values[0]);
              options.seconds = *seconds;
              return {};
          }},
@@ -76,24 +47,21 @@ const std::vector<OptionSpec>& optionTable() {
         {{"--seed N", "one seed (0 to 4294967295) for all chance; the clock starts at --date or 2025-06-15T10:30"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              const auto seed = parseNumber<std::uint32_t>(values[0]);
-             if (!seed) return "--seed takes a whole number from 0 to 4294967295, not " + quoted(values[0]);
+             if (!seed) return "--seed takes a whole number from 0 to 4294967295, not " + quoteField(values[0]);
              options.seed = *seed;
              return {};
          }},
         {{"--date YYYY-MM-DDTHH:MM", "the local date and time the clock starts at; it moves with virtual time"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              const auto date = parseLocalDateTime(values[0]);
-             if (!date) return "--date takes a date and time such as 2025-06-15T10:30, not " + quoted(values[0]);
+             if (!date) return "--date takes a date and time such as 2025-06-15T10:30, not " + quoteField(values[0]);
              options.date = *date;
              return {};
          }},
         {{"--input FILE", "play the input script in FILE (- for standard input): one event a line, see the README"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
-             std::string why;
-             const auto text = readInputFile(values[0], why);
-             if (!text) return "--input: cannot read " + std::string(values[0]) + ": " + why;
-             InputScript script = parseInputScript(*text);
-             if (!script.problem.empty()) return std::string(values[0]) + ":" + script.problem;
+             InputScript script = readInputScript(values[0]);
+             if (!script.problem.empty()) return script.problem;
              options.input = std::move(script.events);
              return {};
          },
@@ -101,21 +69,23 @@ const std::vector<OptionSpec>& optionTable() {
         {{"--dump T", "at the end of the frame at virtual time T, print the scene's tree (may repeat)"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              const auto time = parseRunSeconds(values[0]);
-             if (!time) return "--dump takes a virtual time from 0 to 315576000, not " + quoted(values[0]);
+             if (!time) return "--dump takes a virtual time from 0 to 315576000, not " + quoteField(values[0]);
              options.dumps.push_back(*time);
              return {};
-         }},
+         },
+         true, nullptr, Repeats::Allowed},
         {{"--picture T FILE.png", "at the end of the frame at virtual time T, write a PNG of the screen (may repeat)"}, 2,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              const auto time = parseRunSeconds(values[0]);
-             if (!time) return "--picture takes a virtual time from 0 to 315576000, not " + quoted(values[0]);
+             if (!time) return "--picture takes a virtual time from 0 to 315576000, not " + quoteField(values[0]);
              if (values[1].empty()) return "--picture takes a file name, not an empty text";
              options.pictures.push_back({*time, std::string(values[1])});
              return {};
-         }},
-        {{"--show KINDS", "print only these kinds of line, a comma list such as scene,java,input"}, 1,
+         },
+         true, nullptr, Repeats::Allowed},
+        {{"--show KINDS", "print only these kinds of line, a comma list such as scene,java,input (may repeat, adding kinds)"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
-             std::set<std::string, std::less<>> kinds;
+             std::set<std::string, std::less<>> kinds = options.shownKinds.value_or(std::set<std::string, std::less<>>{});
              std::string_view rest = values[0];
              for (;;) {
                  const std::string_view kind = rest.substr(0, rest.find(','));
@@ -123,7 +93,7 @@ const std::vector<OptionSpec>& optionTable() {
                  if (std::find(known.begin(), known.end(), kind) == known.end()) {
                      std::string all;
                      for (const std::string_view name : known) all += (all.empty() ? "" : ",") + std::string(name);
-                     return "--show takes a comma list of " + all + "; " + quoted(kind) + " is none of them";
+                     return "--show takes a comma list of " + all + "; " + quoteField(kind) + " is none of them";
                  }
                  kinds.emplace(kind);
                  if (kind.size() == rest.size()) break;
@@ -131,7 +101,8 @@ const std::vector<OptionSpec>& optionTable() {
              }
              options.shownKinds = std::move(kinds);
              return {};
-         }},
+         },
+         true, nullptr, Repeats::Allowed},
         {{"--start WHAT", "begin on home, modes, sizes MODE, levels MODE SIZE or board MODE SIZE LEVEL"}, 1,
          [](RunOptions& options, std::span<const std::string_view> values) -> std::string {
              return parseStartScreen(values, options.start);
@@ -161,6 +132,7 @@ std::span<const HelpLine> runOptionHelp() {
 
 ParsedRunOptions parseRunOptions(std::span<const std::string_view> arguments) {
     ParsedRunOptions parsed;
+    std::set<const OptionSpec*> given;
     for (std::size_t i = 0; i < arguments.size();) {
         const std::string_view name = arguments[i];
         if (isHelpOption(name)) {
@@ -176,7 +148,11 @@ ParsedRunOptions parseRunOptions(std::span<const std::string_view> arguments) {
                 parsed.problem = std::string(name) + " comes first: the main job's options do not apply to it";
                 return parsed;
             }
-            parsed.problem = "unknown option or command " + quoted(name);
+            parsed.problem = "unknown option or command " + quoteField(name);
+            return parsed;
+        }
+        if (!given.insert(spec).second && spec->repeats == Repeats::Never) {
+            parsed.problem = std::string(name) + " is given twice; it takes one value";
             return parsed;
         }
         const std::size_t left = arguments.size() - i - 1;
@@ -198,8 +174,8 @@ ParsedRunOptions parseRunOptions(std::span<const std::string_view> arguments) {
     const double end = parsed.options.seconds;
     const auto late = [&](double time, const char* option) {
         if (parsed.problem.empty() && !engine::hasReached(end, time))
-            parsed.problem = std::string(option) + " at " + std::string(shortNumber(time)) +
-                             " comes after the run ends at --seconds " + std::string(shortNumber(end));
+            parsed.problem = std::string(option) + " at " + shortestText(time) +
+                             " comes after the run ends at --seconds " + shortestText(end);
     };
     for (const double time : parsed.options.dumps) late(time, "--dump");
     for (const RunOptions::Picture& picture : parsed.options.pictures) late(picture.time, "--picture");

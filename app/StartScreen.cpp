@@ -44,8 +44,8 @@ std::size_t startWords(std::string_view what) {
 std::string parseStartScreen(std::span<const std::string_view> words, StartScreen& screen) {
     const Screen* named = words.empty() ? nullptr : screenNamed(words[0]);
     if (named == nullptr)
-        return "--start takes home, modes, sizes MODE, levels MODE SIZE or board MODE SIZE LEVEL, not \"" +
-               std::string(words.empty() ? "" : words[0]) + "\"";
+        return "--start takes home, modes, sizes MODE, levels MODE SIZE or board MODE SIZE LEVEL, not " +
+               quoteField(words.empty() ? "" : words[0]);
     if (words.size() < named->words) return "--start " + std::string(named->name) + " needs " + std::string(named->values);
     screen = StartScreen{named->kind};
     const auto number = [&](std::size_t at, std::int32_t low, std::int32_t high, const char* what,
@@ -56,7 +56,7 @@ std::string parseStartScreen(std::span<const std::string_view> words, StartScree
             return {};
         }
         return "--start " + std::string(words[0]) + ": " + what + " is " + std::to_string(low) + " to " +
-               std::to_string(high) + ", not \"" + std::string(words[at]) + "\"";
+               std::to_string(high) + ", not " + quoteField(words[at]);
     };
     std::string problem;
     if (words.size() > 1) problem = number(1, 5550, 5556, "MODE", screen.mode);

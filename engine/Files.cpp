@@ -53,6 +53,14 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// mkostemp makes the file private; this gives it the mode a plain new file would get.
+bool allowAsUmask(int fd) {
+    // The umask can only be read by setting it; the callers that share files write from one thread.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return ::fchmod(fd, 0666 & ~mask) == 0;
+}
+
 }  // namespace
 
 FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -120,20 +128,28 @@ bool isTemporaryFileNameFor(const std::string& path, std::string_view name) {
     return true;
 }
 
-std::string replaceFileDurably(const std::string& path, const std::string& contents) {
+std::string replaceFileDurably(const std::string& path, const std::string& contents, MissingFolder missingFolder,
+                               FileAccess access) {
     const std::filesystem::path target(path);
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+    if (missingFolder == MissingFolder::Create) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+        if (ec) return "cannot create folder " + folder.string() + ": " + ec.message();
+    }
+    // A rename would put a file in place of a device node (or a FIFO) that is not ours to remove.
+    struct stat existing {};
+    if (::stat(path.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) return "not a regular file";
 
     std::string temporary = path + kTemporaryInfix + std::string(kTemporaryUniqueLength, 'X');
     FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.valid()) return describeErrno("cannot create a temporary file", errno);
 
     std::string failure;
-    if (!writeAll(file.get(), contents)) {
+    if (access == FileAccess::Umask && !allowAsUmask(file.get())) {
+        failure = describeErrno("cannot set the file's mode", errno);
+    } else if (!writeAll(file.get(), contents)) {
         failure = describeErrno("cannot write", errno);
     } else if (::fsync(file.get()) != 0) {
         failure = describeErrno("cannot sync", errno);

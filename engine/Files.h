@@ -20,11 +20,21 @@ struct FileRead {
 /// is Failed.
 FileRead readWholeFile(const std::string& path, std::size_t maxBytes);
 
-/// Replaces `path` with `contents` so that a crash at any point leaves either the old file or the
-/// new one: a temporary file in the same folder is written and synced, renamed over `path`, and the
-/// folder is synced. The folder is created when missing; the file is private to the user.
-/// Returns the empty text on success, else the reason.
-std::string replaceFileDurably(const std::string& path, const std::string& contents);
+/// What replaceFileDurably does with a folder that does not exist.
+enum class MissingFolder { Create, Refuse };
+/// Who may read a file that replaceFileDurably writes.
+enum class FileAccess {
+    Private,  ///< the user alone
+    Umask,    ///< as a new file of the process's (read and write, less the umask)
+};
+
+/// Replaces `path` with `contents` so that a crash or a failure at any point leaves either the old
+/// file or the new one: a temporary file in the same folder is written and synced, renamed over
+/// `path`, and the folder is synced; on a failure only the temporary file is removed. A `path`
+/// that exists as anything but a regular file (a device, a FIFO, a folder) is left alone and
+/// refused. Returns the empty text on success, else the reason.
+std::string replaceFileDurably(const std::string& path, const std::string& contents,
+                               MissingFolder folder = MissingFolder::Create, FileAccess access = FileAccess::Private);
 
 /// Whether `name` (a file name without folder) has exactly the form of the temporary files that
 /// replaceFileDurably makes beside `path`, so that clearing leftovers spares every other file.

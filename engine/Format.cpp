@@ -124,10 +124,26 @@ std::string formatText(const char* pattern, ...) {
     va_end(args);
     return text;
 }
-std::string escapeText(std::string_view text, QuoteEscaping quotes) {
+
+namespace {
+
+void appendHexEscape(std::string& out, char c) {
+    char escape[8];
+    std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+    out += escape;
+}
+
+}  // namespace
+
+std::string escapeText(std::string_view text, QuoteEscaping quotes, ByteEscaping bytes) {
     std::string out;
     out.reserve(text.size());
     for (const char c : text) {
+        const bool control = static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        if (bytes == ByteEscaping::AllButPrintableAscii && (control || static_cast<unsigned char>(c) > 0x7F)) {
+            appendHexEscape(out, c);
+            continue;
+        }
         switch (c) {
             case '\\': out += "\\\\"; break;
             case '\n': out += "\\n"; break;
@@ -138,13 +154,8 @@ std::string escapeText(std::string_view text, QuoteEscaping quotes) {
                 out += c;
                 break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                    char escape[8];
-                    std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(c));
-                    out += escape;
-                } else {
-                    out += c;
-                }
+                if (control) appendHexEscape(out, c);
+                else out += c;
         }
     }
     return out;

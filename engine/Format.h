@@ -56,8 +56,14 @@ std::string formatText(const char* pattern, ...) __attribute__((format(printf, 1
 /// Whether escapeText also escapes double quotes (for a text shown between quotes).
 enum class QuoteEscaping { Keep, Escape };
 
-/// The text with backslashes and control characters written as C escapes (\n, \t, \x01), so
-/// that it prints on one line and reads back unambiguously.
-std::string escapeText(std::string_view text, QuoteEscaping quotes);
+/// Which bytes escapeText writes as escapes.
+enum class ByteEscaping {
+    ControlOnly,           ///< control characters, as \n, \r, \t or \xNN; other bytes (UTF-8) stay
+    AllButPrintableAscii,  ///< every byte outside printable ASCII, as \xNN
+};
+
+/// The text with backslashes and the bytes chosen written as C escapes, so that it prints on one
+/// line and reads back unambiguously.
+std::string escapeText(std::string_view text, QuoteEscaping quotes, ByteEscaping bytes = ByteEscaping::ControlOnly);
 
 }  // namespace engine

@@ -83,6 +83,11 @@ const char* plistKindName(PlistValue::Kind kind) {
     return "?";
 }
 
+std::string plistKindWithArticle(PlistValue::Kind kind) {
+    const std::string name = plistKindName(kind);
+    return (name.find_first_of("aeiou") == 0 ? "an " : "a ") + name;
+}
+
 std::string plistRealText(double number) {
     if (std::isnan(number)) return "nan";
     if (std::isinf(number)) return number > 0 ? "inf" : "-inf";

@@ -113,6 +113,8 @@ inline bool PlistValue::operator==(const PlistValue& other) const { return data_
 
 /// The name of a kind as in the file format ("dict", "integer", ...).
 const char* plistKindName(PlistValue::Kind kind);
+/// The name with its article, for a sentence: "a dict", "an integer".
+std::string plistKindWithArticle(PlistValue::Kind kind);
 
 /// The shortest text that reads back as exactly `number` ("0.5", "1e+30", "inf", "nan").
 std::string plistRealText(double number);

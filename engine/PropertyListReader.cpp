@@ -103,9 +103,10 @@ Number parseNumber(const xmlNode* element, const char* kind) {
 PlistValue parseValue(const xmlNode* element, int depth);
 
 // A dictionary, its repeated keys found through a hash map. With `skipped`, an entry whose value
-// does not parse is left out and a repeated key's last value holds, each told there in one line;
-// without it, either ends the parse.
-PlistValue parseDict(const xmlNode* element, int depth, std::vector<std::string>* skipped = nullptr) {
+// does not parse or that `check` refuses is left out and a repeated key's last value taken holds,
+// each told there in one line; without it, either ends the parse.
+PlistValue parseDict(const xmlNode* element, int depth, std::vector<std::string>* skipped = nullptr,
+                     const PlistEntryCheck& check = {}) {
     const std::vector<const xmlNode*> children = elementChildren(element);
     // Reserved whole, so that the entries never move and the index can view their keys.
     std::vector<PlistEntry> entries;
@@ -127,6 +128,13 @@ PlistValue parseDict(const xmlNode* element, int depth, std::vector<std::string>
             } catch (const Malformed& malformed) {
                 skipped->push_back("key \"" + key + "\" left out: " + malformed.message);
                 continue;
+            }
+            // Judged before it replaces an earlier copy, which then stays.
+            if (check) {
+                if (const std::string why = check(value); !why.empty()) {
+                    skipped->push_back("key \"" + key + "\" left out: " + why);
+                    continue;
+                }
             }
         } else {
             value = parseValue(children[i + 1], depth + 1);
@@ -187,7 +195,7 @@ std::string lastErrorOf(xmlParserCtxt* context) {
 
 }  // namespace
 
-PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries) {
+PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries, const PlistEntryCheck& check) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { xmlInitParser(); });
 
@@ -222,7 +230,7 @@ PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries
         if (values.size() != 1) fail(root, "<plist> holds " + std::to_string(values.size()) + " values, not one");
         const xmlNode* top = values.front();
         if (rootEntries == PlistRootEntries::SkipUnsound && nameOf(top) == "dict" && !top->ns)
-            result.value = parseDict(top, 0, &result.skipped);
+            result.value = parseDict(top, 0, &result.skipped, check);
         else
             result.value = parseValue(top, 0);
     } catch (const Malformed& malformed) {

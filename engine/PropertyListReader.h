@@ -1,6 +1,7 @@
 // Reading the XML property-list format (dict, array, string, integer, real, true, false).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,15 +25,21 @@ struct PlistParse {
 /// How the entries of a root dictionary are taken.
 enum class PlistRootEntries {
     Refuse,       ///< an entry that does not parse, or a key given twice, ends the parse
-    SkipUnsound,  ///< such an entry is left out, and a key given again takes its last value
+    SkipUnsound,  ///< such an entry, or one the entry check refuses, is left out; a key given again
+                  ///< takes the last of its values that is not left out
 };
+
+/// Judges a value of the root dictionary under PlistRootEntries::SkipUnsound: why it is not
+/// taken, or the empty text when it is.
+using PlistEntryCheck = std::function<std::string(const PlistValue& value)>;
 
 /// Parses the XML form. The root element is <plist> holding exactly one value. <date> and <data>
 /// are refused, as are unknown elements, text outside a value, a dictionary key without a value or
 /// given twice, numbers that do not fit, and containers nested deeper than kMaxPlistDepth (but see
 /// PlistRootEntries). No network access, no external entities, no DTD loading. Never logs. Takes
-/// time linear in the text.
-PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries = PlistRootEntries::Refuse);
+/// time linear in the text, and a call of `check` (when given) per root entry that parses.
+PlistParse parsePropertyList(std::string_view text, PlistRootEntries rootEntries = PlistRootEntries::Refuse,
+                             const PlistEntryCheck& check = {});
 
 /// Reads a property-list file; on any failure writes one line to `log` and answers none.
 std::optional<PlistValue> readPropertyListFile(const std::string& path, EngineLog& log);

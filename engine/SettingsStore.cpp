@@ -58,17 +58,30 @@ std::optional<SettingsStore::Value> valueFromFile(const PlistValue& value, std::
         case PlistValue::Kind::Dict:
         case PlistValue::Kind::Array: break;
     }
-    why = std::string("a ") + plistKindName(value.getKind()) + " is not a setting";
+    why = plistKindWithArticle(value.getKind()) + " is not a setting";
     return std::nullopt;
 }
+
+// Files set aside are named after the store's file: "settings.plist.corrupt-N".
+constexpr std::string_view kAsideInfix = ".corrupt-";
 
 // A name beside the store's file that no earlier set-aside file has taken.
 std::string unusedAsidePath(const std::string& path) {
     std::error_code ec;
     std::string aside;
     for (int n = 1; aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, ec)); ++n)
-        aside = path + ".corrupt-" + std::to_string(n);
+        aside = path + std::string(kAsideInfix) + std::to_string(n);
     return aside;
+}
+
+// Whether `name` is a temporary file that a flush of the store's file, or a copy aside, makes.
+bool isLeftoverOfAWrite(const std::string& path, const std::string& name) {
+    if (isTemporaryFileNameFor(path, name)) return true;
+    const std::string aside = std::filesystem::path(path).filename().string() + std::string(kAsideInfix);
+    if (!name.starts_with(aside)) return false;
+    std::size_t end = aside.size();
+    while (end < name.size() && name[end] >= '0' && name[end] <= '9') ++end;
+    return end > aside.size() && isTemporaryFileNameFor(name.substr(0, end), name);
 }
 
 PlistValue valueForFile(const SettingsStore::Value& value) {
@@ -93,11 +106,11 @@ void SettingsStore::open(const std::filesystem::path& folder) {
 
 void SettingsStore::load() {
     const std::string path = file_.string();
-    // Leftovers of flushes that a crash cut short; the file itself is always whole. Only what a
-    // flush makes goes: a person's own file with a similar name stays.
+    // Leftovers of flushes and copies aside that a crash cut short; the files themselves are always
+    // whole. Only what those writes make goes: a person's own file with a similar name stays.
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
-        if (isTemporaryFileNameFor(path, entry.path().filename().string()) &&
+        if (isLeftoverOfAWrite(path, entry.path().filename().string()) &&
             std::filesystem::is_regular_file(entry.symlink_status(ec)))
             std::filesystem::remove(entry.path(), ec);
     }
@@ -106,31 +119,31 @@ void SettingsStore::load() {
     if (file.status == FileRead::Status::Missing) return;
     std::string why = file.error;
     if (file.status == FileRead::Status::Read) {
-        const PlistParse parse = parsePropertyList(file.contents, PlistRootEntries::SkipUnsound);
+        // One odd entry must not cost the player every other value: each one that is not a
+        // setting is left out with its own line, and of a key given twice the last setting holds.
+        const auto notASetting = [](const PlistValue& value) {
+            std::string reason;
+            valueFromFile(value, reason);
+            return reason;
+        };
+        const PlistParse parse = parsePropertyList(file.contents, PlistRootEntries::SkipUnsound, notASetting);
         const PlistDict* root = parse.value ? parse.value->asDict() : nullptr;
         if (!parse.value) {
             why = parse.error;
         } else if (!root) {
-            why = std::string("the root is a ") + plistKindName(parse.value->getKind()) + ", not a dict";
+            why = "the root is " + plistKindWithArticle(parse.value->getKind()) + ", not a dict";
         } else {
-            // One odd entry must not cost the player every other value: each one that is not a
-            // setting is left out with its own line.
-            bool unsound = !parse.skipped.empty();
             for (const std::string& skipped : parse.skipped) log_.write("settings store: " + path + ": " + printable(skipped));
             values_.reserve(root->size());
             order_.reserve(root->size());
             for (const PlistEntry& entry : *root) {
-                std::string notASetting;
-                std::optional<Value> value = valueFromFile(entry.value, notASetting);
-                if (!value) {
-                    log_.write("settings store: " + path + ": key \"" + printable(entry.key) + "\" left out: " + notASetting);
-                    unsound = true;
-                    continue;
-                }
+                std::string unused;
+                std::optional<Value> value = valueFromFile(entry.value, unused);
+                MQ_ASSERT(value.has_value(), "the reader's check let a value through that is not a setting");
                 const auto added = values_.emplace(entry.key, std::move(*value));
                 order_.push_back(&*added.first);
             }
-            if (unsound) keepCopyAside(file.contents, values_.size());
+            if (!parse.skipped.empty()) keepCopyAside(file.contents, values_.size());
             return;
         }
     }

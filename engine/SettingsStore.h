@@ -49,8 +49,9 @@ public:
     /// as a property list with a dictionary at its root is moved aside to "settings.plist.corrupt-N"
     /// with one log line, and the store starts empty. A file that parses but holds entries that are
     /// not settings (an array, an integer beyond 32 bits, a key given twice) is copied there instead:
-    /// every valid entry is loaded (of a key given twice, the last), each other one left out with
-    /// one log line, and the next flush rewrites the file. Takes time linear in the file's size.
+    /// every valid entry is loaded (of a key given twice, the last copy that is a setting), each
+    /// other one left out with one log line, and the next flush rewrites the file. Temporary files
+    /// that a flush or a copy aside left behind are removed. Takes time linear in the file's size.
     void open(const std::filesystem::path& folder);
     /// The file that flush() writes; empty while bound to no folder.
     const std::filesystem::path& getFilePath() const { return file_; }

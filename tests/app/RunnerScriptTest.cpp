@@ -1,7 +1,11 @@
 // The runner as the player's stand-in: input scripts, scene dumps and the screen a run starts on.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <sstream>
 #include <set>
@@ -25,14 +29,14 @@ using apptest::run;
 // A run on a fresh store with an input script written to a file of its own.
 class RunnerScriptTest : public ::testing::Test {
 protected:
-    Output runWith(const std::string& options, const std::string& script = "") {
+    Output runWith(const std::string& options, const std::string& script = "", const std::string& shellSetUp = "") {
         std::string arguments = "--store " + store.path.string() + " " + options;
         if (!script.empty()) {
             const auto file = folder.path / ("script-" + std::to_string(scripts++));
             std::ofstream(file) << script;
             arguments += " --input " + file.string();
         }
-        return run(arguments);
+        return run(arguments, "", shellSetUp);
     }
     // "T node DEPTH CLASS" and then the engine's fields in their order, positions with two decimals.
     static bool hasDumpShape(const std::string& line) {
@@ -86,6 +90,87 @@ TEST_F(RunnerScriptTest, EveryBadScriptLineIsRefusedWithItsNumberBeforeAnythingR
     const Output missing = run("--input /no/such/script");
     EXPECT_EQ(missing.status, 2);
     EXPECT_EQ(missing.err, "marbelquist: --input: cannot read /no/such/script: No such file or directory\n");
+}
+
+// What a script or a command line may not do, and what it may: FILE stands for the script's path.
+TEST_F(RunnerScriptTest, StricterScriptsAndOptionsSayWhatIsWrongWithTheirExitStatus) {
+    const std::string usage = "\nusage: marbelquist [OPTION]...\n";
+    const std::string longField(100000, '7');
+    const char binary[] = "1 t\0a\x01\"\\\xff\x7f 2 3\n";
+    struct Row {
+        const char* name;
+        std::string options;
+        std::string script;
+        int status;
+        std::string err;  // what stderr starts with
+        std::string out = "";
+    };
+    const Row rows[] = {
+        {"a coordinate beyond a float", "", "1 tap 1e39 0\n", 2,
+         "marbelquist: FILE:1: \"1e39\" is not a coordinate from -100000 to 100000\n"},
+        {"an infinite coordinate", "", "1 down 0 -inf\n", 2,
+         "marbelquist: FILE:1: \"-inf\" is not a coordinate from -100000 to 100000\n"},
+        {"a drag's end off the range", "", "1 drag 0 0 0 100000.5\n", 2,
+         "marbelquist: FILE:1: \"100000.5\" is not a coordinate from -100000 to 100000\n"},
+        {"the range's ends", "--show input", "1 tap 100000 -100000\n", 0, "",
+         "1.000 input tap 1e+05 -1e+05\n"},
+        {"a long field is cut", "", "1 tap " + longField + " 0\n", 2,
+         "marbelquist: FILE:1: \"" + longField.substr(0, 40) + "\"... is not a number\n"},
+        {"a long time is cut", "", longField + " back\n", 2,
+         "marbelquist: FILE:1: the time \"" + longField.substr(0, 40) +
+             "\"... is not a number of seconds from 0 to 315576000\n"},
+        {"binary bytes are escaped", "", std::string(binary, sizeof binary - 1), 2,
+         "marbelquist: FILE:1: unknown event \"t\\x00a\\x01\\\"\\\\\\xff\\x7f\" (tap, down, move, up, drag, back, "
+         "background or foreground)\n"},
+        {"a tap in the background", "", "1 background\n2 tap 1 1\n", 2,
+         "marbelquist: FILE:2: tap while the app is in the background since line 1: a paused app gets no touches "
+         "until its foreground\n"},
+        {"a touch's release in the background", "", "1 down 5 5\n2 background\n2.5 background\n3 up 5 5\n", 2,
+         "marbelquist: FILE:4: up while the app is in the background since line 2"},
+        {"keys in the background, touches after it", "--show input",
+         "1 background\n2 back\n3 foreground\n4 drag 1 1 2 2\n", 0, "",
+         "1.000 input background\n2.000 input back\n3.000 input foreground\n4.000 input drag 1.0 1.0 2.0 2.0 0.25\n"},
+        {"events past the end", "--seconds 1 --show input", "1 back\n1.5 back\n2 tap 1 1\n", 0,
+         "marbelquist: 2 input events come after the run ends at --seconds 1 and were not played\n",
+         "1.000 input back\n"},
+        {"one event past the end", "--seconds 0.5", "0.75 back\n", 0,
+         "marbelquist: 1 input event comes after the run ends at --seconds 0.5 and was not played\n"},
+        {"a folder as the script", "--input " + folder.path.string(), "", 2,
+         "marbelquist: --input: cannot read " + folder.path.string() + ": Is a directory\n"},
+        // Its reads fail for root too.
+        {"a file that cannot be read", "--input /proc/self/mem", "", 2,
+         "marbelquist: --input: cannot read /proc/self/mem: Input/output error\n"},
+        {"--seconds twice", "--seconds 1 --seconds 1", "", 2, "marbelquist: --seconds is given twice; it takes one value" + usage},
+        {"--store twice", "--store " + store.path.string(), "", 2, "marbelquist: --store is given twice"},
+        {"--seed twice", "--seed 1 --seconds 1 --seed 2", "", 2, "marbelquist: --seed is given twice"},
+        {"--date twice", "--date 2025-01-01T00:00 --date 2025-01-01T00:00", "", 2, "marbelquist: --date is given twice"},
+        {"--input twice", "--input /dev/null", "1 back\n", 2, "marbelquist: --input is given twice"},
+        {"--start twice", "--start home --start board 5554 3 1", "", 2, "marbelquist: --start is given twice"},
+        {"--show adds its kinds", "--seed 1 --seconds 2 --start levels 5554 3 --show scene --show input", "1.5 back\n", 0,
+         "", "0.017 scene LevelSelection\n1.500 input back\n1.517 scene TransitionRoundFade to GridSelection\n"},
+        {"--dump and --picture repeat", "--seconds 0 --show node,picture --dump 0 --dump 0 --picture 0 " +
+                                            (folder.path / "a.png").string() + " --picture 0 " +
+                                            (folder.path / "b.png").string(), "", 0, "",
+         "0.000 node none\n0.000 node none\n0.000 picture " + (folder.path / "a.png").string() + "\n0.000 picture " +
+             (folder.path / "b.png").string() + "\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Output out = runWith(row.options, row.script);
+        const std::string file = (folder.path / ("script-" + std::to_string(scripts - 1))).string();
+        std::string err = row.err;
+        if (const std::size_t at = err.find("FILE"); at != std::string::npos) err.replace(at, 4, file);
+        EXPECT_EQ(out.status, row.status);
+        EXPECT_TRUE(out.err.starts_with(err)) << out.err.substr(0, 400);
+        if (row.status == 0) {
+            EXPECT_EQ(out.err, err);
+            if (!row.out.empty()) {
+                EXPECT_EQ(out.out, row.out);
+            }
+        } else {
+            EXPECT_EQ(out.out, "");
+        }
+    }
 }
 
 TEST_F(RunnerScriptTest, AnInputLandsAtTheFirstFrameAtOrAfterItsTimeAndReachesTheScreen) {
@@ -219,10 +304,12 @@ TEST_F(RunnerScriptTest, APictureIsWrittenAtTheEndOfItsFrameAndAFailedOneFailsTh
     const Output out = runWith("--seed 1 --seconds 1 --start board 5554 3 1 --show picture --picture 0.5 " + file +
                                " --picture 0.75 " + (folder.path / "no" / "such.png").string());
     EXPECT_EQ(out.status, 1);
+    const std::string missing = "cannot create a temporary file: No such file or directory";
     EXPECT_EQ(out.out, "0.500 picture " + file + "\n0.750 picture " + (folder.path / "no" / "such.png").string() +
-                           " not written: No such file or directory\n");
-    EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + (folder.path / "no" / "such.png").string() +
-                           ": No such file or directory\n");
+                           " not written: " + missing + "\n");
+    EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + (folder.path / "no" / "such.png").string() + ": " +
+                           missing + "\n");
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "no")) << "the folder is not made";
     std::string why;
     const auto picture = readPngFile(file, why);
     ASSERT_TRUE(picture) << why;
@@ -232,6 +319,64 @@ TEST_F(RunnerScriptTest, APictureIsWrittenAtTheEndOfItsFrameAndAFailedOneFailsTh
         SCOPED_TRACE(bad);
         EXPECT_EQ(run(bad).status, 2);
     }
+}
+
+// A picture is written beside its path and renamed over it: whatever goes wrong, the path keeps
+// what it held and nothing else is left in its folder.
+TEST_F(RunnerScriptTest, APictureThatCannotBeWrittenLeavesItsPathAsItWas) {
+    const std::string old = "the picture of an earlier run";
+    const auto picture = folder.path / "shot.png";
+    const std::string onBoard = "--seed 1 --seconds 1 --start board 5554 3 1 --show picture --picture 1 ";
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/null", &device), 0);
+    struct Row {
+        const char* name;
+        std::string path;
+        std::string shellSetUp;
+        std::string why;
+    };
+    const Row rows[] = {
+        {"a device node", "/dev/null", "", "not a regular file"},
+        // A limit on file sizes fails the write as a full disk does, root or not.
+        {"a full disk", picture.string(), "ulimit -f 4; trap '' XFSZ", "cannot write: File too large"},
+        {"a read-only folder", picture.string(), "chmod a-w " + folder.path.string(),
+         "cannot create a temporary file: Permission denied"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+        std::ofstream(picture) << old;
+        if (row.name == std::string("a read-only folder")) {
+            std::filesystem::permissions(folder.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            // Root writes into any folder.
+            const bool writable = ::access(folder.path.c_str(), W_OK) == 0;
+            std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+            if (writable) {
+                std::cout << "note: no row \"" << row.name << "\": this user writes into read-only folders\n";
+                continue;
+            }
+        }
+        const Output out = runWith(onBoard + row.path, "", row.shellSetUp);
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_all);
+        EXPECT_EQ(out.status, 1);
+        EXPECT_EQ(out.out, "1.000 picture " + row.path + " not written: " + row.why + "\n");
+        EXPECT_EQ(out.err, "marbelquist: cannot write the picture " + row.path + ": " + row.why + "\n");
+        EXPECT_EQ(apptest::slurp(picture.string()), old);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path), {}), 1) << "no temporary file left";
+        struct stat after {};
+        ASSERT_EQ(::stat("/dev/null", &after), 0);
+        EXPECT_TRUE(S_ISCHR(after.st_mode) && after.st_rdev == device.st_rdev);
+    }
+    // A good picture replaces the old one, readable as a new file of the user's would be.
+    const Output out = runWith(onBoard + picture.string());
+    EXPECT_EQ(out.status, 0) << out.err;
+    std::string why;
+    EXPECT_TRUE(readPngFile(picture.string(), why)) << why;
+    struct stat info {};
+    ASSERT_EQ(::stat(picture.c_str(), &info), 0);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
 }
 
 TEST_F(RunnerScriptTest, ABadStartIsRefusedWithUsage) {

@@ -177,7 +177,7 @@ TEST_F(SettingsStoreTest, AnUnusableFileIsMovedAsideWithOneLogLine) {
         {"empty file", "", "empty"},
         {"not xml", "\x89PNG garbage", ""},
         {"truncated", "<?xml version=\"1.0\"?><plist><dict><key>a</key><integer>1</inte", ""},
-        {"root not a dict", "<plist><array/></plist>", "the root is a array"},
+        {"root not a dict", "<plist><array/></plist>", "the root is an array"},
         {"a dict key without a value", "<plist><dict><key>a</key></dict></plist>", "has no value"},
     };
     for (const auto& c : cases) {
@@ -233,14 +233,20 @@ TEST_F(SettingsStoreTest, OpenKeepsWhatItCanOfAnOddFolder) {
           {"settings.plist.tmp-abc12", "five"},
           {"settings.plist.tmp-abc1234", "seven"},
           {"settings.plist.tmp-ab_c12", "not a letter"},
-          {"other.plist.tmp-Ab3dE9", "another file's"}},
+          {"other.plist.tmp-Ab3dE9", "another file's"},
+          // A copy aside is written through a temporary file of its own name.
+          {"settings.plist.corrupt-3", "a copy aside"},
+          {"settings.plist.corrupt-12.tmp-x9Yz0Q", "a copy aside left by a crash"},
+          {"settings.plist.corrupt-.tmp-x9Yz0Q", "no number"},
+          {"settings.plist.corrupt-3.tmp-notes", "a person's notes"}},
          {{"a", V(1)}},
-         {"other.plist.tmp-Ab3dE9", "settings.plist", "settings.plist.tmp-ab_c12", "settings.plist.tmp-abc12",
+         {"other.plist.tmp-Ab3dE9", "settings.plist", "settings.plist.corrupt-.tmp-x9Yz0Q", "settings.plist.corrupt-3",
+          "settings.plist.corrupt-3.tmp-notes", "settings.plist.tmp-ab_c12", "settings.plist.tmp-abc12",
           "settings.plist.tmp-abc1234", "settings.plist.tmp-notes.txt"},
          {}},
         {"one array entry keeps every other key",
          {{"settings.plist", storeText(others + "<key>b</key><array><integer>1</integer></array>")}}, kept, copied,
-         {"key \"b\" left out: a array is not a setting", copyLine}},
+         {"key \"b\" left out: an array is not a setting", copyLine}},
         {"a nested dictionary", {{"settings.plist", storeText("<key>b</key><dict/>" + others)}}, kept, copied,
          {"key \"b\" left out: a dict is not a setting", copyLine}},
         {"an integer beyond 32 bits",
@@ -256,6 +262,18 @@ TEST_F(SettingsStoreTest, OpenKeepsWhatItCanOfAnOddFolder) {
         {"a key given twice: the last value holds",
          {{"settings.plist", storeText("<key>a</key><integer>7</integer>" + others)}}, kept, copied,
          {"key \"a\" given again; the last value holds", copyLine}},
+        // A last copy that is no setting leaves the one before it in place.
+        {"a key whose last copy is an array",
+         {{"settings.plist", storeText("<key>a</key><integer>7</integer>" + others + "<key>a</key><array/>")}}, kept,
+         copied, {"key \"a\" given again; the last value holds", "key \"a\" left out: an array is not a setting", copyLine}},
+        {"a key whose last copies are a date and a long integer",
+         {{"settings.plist", storeText(others + "<key>a</key><date>2025-01-01T00:00:00Z</date>"
+                                                "<key>a</key><integer>4294967296</integer>")}},
+         kept, copied,
+         {"key \"a\" left out: line 1: <date> is not supported",
+          "key \"a\" left out: integer 4294967296 does not fit 32 bits", copyLine}},
+        {"a key whose first copy is an array", {{"settings.plist", storeText("<key>a</key><array/>" + others)}}, kept,
+         copied, {"key \"a\" left out: an array is not a setting", copyLine}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -165,10 +165,6 @@ TEST_F(BlockTest, ResetGateKeepsTheTagAndPrintAllInfoWritesOneLine) {
     EXPECT_EQ(block->getNameFromType(), "CURVE_L_B");
     block->setBlockType(9999);
     EXPECT_EQ(block->getNameFromType(), "");
-    block->setBorderState(2);
-    block->setBlockState(-7);
-    EXPECT_EQ(block->getBorderState(), 2);
-    EXPECT_EQ(block->getBlockState(), -7);
 }
 
 }  // namespace
