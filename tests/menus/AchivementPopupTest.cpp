@@ -76,7 +76,8 @@ TEST_F(AchivementPopupTest, EachRowShowsItsProgressFromTheModesLevelsAndPowerUse
         engine::Button* claim = popup->getClaimButton(row.row);
         const bool full = row.percentage == 100;
         EXPECT_EQ(claim->isEnabled(), full);
-        if (full) EXPECT_EQ(claim->getPosition(), engine::Vec2(880 - 235, 176.0f / 2 - 40));
+        const engine::Size part = claim->getParent()->getContentSize();  // the row's picture
+        if (full) EXPECT_EQ(claim->getPosition(), engine::Vec2(part.width - 235, part.height / 2 - 40));
         else EXPECT_EQ(claim->getPosition(), engine::Vec2(100000, 100000));
         EXPECT_EQ(claimText(popup, row.row), "Claim");
     }

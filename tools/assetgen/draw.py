@@ -165,15 +165,19 @@ def icon(img, name, x, y, w, h, ink, bg):
 
 
 def _face_extras(img, opt, x, y, w, h, fill):
-    """The optional icon or text on a panel or disc face. iconbox=X,Y,W,H (pixels from the top-left
-    corner) draws the icon in that part of the face, clear of a caption the screen lays on it."""
+    """The optional icon or text on a panel or disc face. iconbox=X,Y,W,H and textbox=X,Y,W,H
+    (pixels from the top-left corner) draw the icon or text in that part of the face, clear of a
+    caption or badge the screen lays on it."""
+    def box(key):
+        return [float(v) for v in opt.text(key).split(",")] if key in opt.pairs else (x, y, w, h)
+
     ink = opt.col("ink", "#%02x%02x%02x" % ink_for(fill)[:3])
     if "icon" in opt.pairs:
-        box = [float(v) for v in opt.text("iconbox").split(",")] if "iconbox" in opt.pairs else (x, y, w, h)
-        icon(img, opt.text("icon"), *box, ink, fill)
+        icon(img, opt.text("icon"), *box("iconbox"), ink, fill)
     if "text" in opt.pairs or "lang" in opt.pairs:
         text = opt.text("text").replace("_", " ") or opt.languages[int(opt.text("lang"))].upper()
-        draw_text(img, text, x + w / 2, y + h / 2, fit_dot(text, w, h), ink)
+        tx, ty, tw, th = box("textbox")
+        draw_text(img, text, tx + tw / 2, ty + th / 2, fit_dot(text, tw, th), ink)
 
 
 # ---------------------------------------------------------------------------------------------
