@@ -133,3 +133,9 @@ engine::TimedAction* pickupFlight(engine::Vec2 target, GameSetting* hud) {
                                     engine::Callback::create([hud] { hud->addDiamondEffect(); }),
                                     engine::RemoveSelf::create());
 }
+
+engine::TimedAction* finishStep(const GameSetting* hud, std::function<void()> finish) {
+    return engine::Callback::create([hud, finish = std::move(finish)] {
+        if (!hud->isLeaving()) finish();
+    });
+}

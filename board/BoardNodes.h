@@ -1,7 +1,7 @@
 // What the swipe boards and the tap boards do alike with their nodes: the grid's pop-in, a node's
 // centre, the block table read in row order and looked up by exact position, the blank's object
-// picture, the cell label, the car's flame and its waiting pulse, the car's box for the pickups, and
-// a pickup's flight to the HUD.
+// picture, the cell label, the car's flame and its waiting pulse, the car's box for the pickups, a
+// pickup's flight to the HUD, and the drive's last step.
 #pragma once
 
 #include <algorithm>
@@ -97,3 +97,8 @@ engine::Rect pickupReachBoxOf(const engine::Node& car, float setUpScale);
 /// A collected pickup's flight: to `target` (in its parent's space) in 0.5 s, then the HUD counts it
 /// and the flying picture removes itself. `hud` must outlive the flight.
 engine::TimedAction* pickupFlight(engine::Vec2 target, GameSetting* hud);
+
+/// The drive's last step: the board's `finish`, unless by then its HUD has begun to leave; the next
+/// screen is built from the store as it stands, so a finish stored after that would show wrong
+/// there. `hud` must outlive the drive.
+engine::TimedAction* finishStep(const GameSetting* hud, std::function<void()> finish);

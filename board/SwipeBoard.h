@@ -157,8 +157,8 @@ public:
     std::vector<Block*> getPlainBlock();
     /// Every block of the grid in table order, without retagging.
     std::vector<Block*> getAllBlock();
-    /// The finish, run once as the car route's last step; nothing (no store write, sound or popup)
-    /// once the HUD has begun to leave.
+    /// The finish, run once as the car route's last step, which skips it (no store write, sound or
+    /// popup) once the HUD has begun to leave.
     void UnUsedBlockRemove();
 
     // State, in the board's own order. Every member starts zero, false, null or empty. ----------

@@ -89,7 +89,7 @@ void SwipeBoard::startDrive() {
         carParticle->runAction(engine::RepeatForever::create(engine::Sequence::create(
             engine::Delay::create(kPuffInterval), engine::Callback::create([this] { puffExhaust(); }))));
     car->setOpacity(kCarDriving);
-    carRoute.append(engine::Callback::create([this] { UnUsedBlockRemove(); }));
+    carRoute.append(finishStep(hud, [this] { UnUsedBlockRemove(); }));
     car->runAction(engine::Sequence::create(carRoute.list()));
 }
 

@@ -28,9 +28,6 @@ constexpr int kPopupZ = 11000;
 // Each store write flushes on its own, in this order; a quit between them loses nothing that the
 // next finish of the level does not write again.
 void SwipeBoard::UnUsedBlockRemove() {
-    // A board that has begun to leave finishes nothing: the next screen is built from the store as
-    // it stands, and a finish stored after that would be shown wrong there.
-    if (hud->isLeaving()) return;
     engine::Engine& engine = engine::Engine::get();
     engine.settings().setBool(firstTimeHintKey(LevelMode, GridWidth), true);
     engine.settings().flush();

@@ -529,7 +529,7 @@ void TapBoard::tapCar() {
 void TapBoard::startDrive() {
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->resetSystem();
-    carRoute.append(engine::Callback::create([this] { UnUsedBlockRemove(); }));
+    carRoute.append(finishStep(hud, [this] { UnUsedBlockRemove(); }));
     car->runAction(engine::Sequence::create(carRoute.list()));
 }
 
@@ -570,8 +570,6 @@ void TapBoard::collectPickups() {
 // Finish --------------------------------------------------------------------------------------------
 
 void TapBoard::UnUsedBlockRemove() {
-    // Left (or leaving) through the HUD: finishes nothing, as the swipe boards' finish.
-    if (hud->isLeaving()) return;
     for (engine::ParticleSystem* smoke : {smokeLeft, smokeRight})
         if (smoke != nullptr) smoke->stopSystem();
     if (rules.finish == FinishStore::BestMoves) {

@@ -100,7 +100,7 @@ public:
     /// The car's drive over pathTags, one move-and-turn step per waypoint; owned by the release pool.
     virtual RouteSteps getAction();
     /// Stores the result and breaks off every block the road does not use; run once, as the drive's
-    /// last step. Nothing once the HUD has begun to leave.
+    /// last step, which skips it once the HUD has begun to leave.
     void UnUsedBlockRemove();
 
     /// Told of a popup the HUD put over the board (pause, settings, power shop), a child of the
