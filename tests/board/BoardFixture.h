@@ -165,6 +165,22 @@ public:
         return board.blockLayer->convertToWorldSpace(node->getPosition());
     }
 
+    /// A touch that begins at `from`, moves to `to` and stays down over the next frame, where a tap
+    /// board decides its slide, then lifts; `settle` seconds after, for the slide to arrive.
+    void slideTouch(engine::Vec2 from, engine::Vec2 to, double settle = 0.2) {
+        touchBegan(from);
+        touchMoved(to);
+        stepFrames(1);
+        touchEnded(to);
+        advanceSeconds(settle);
+    }
+    /// A slide of cell k's block by (dx, dy) design units.
+    template <class Board>
+    void slideCell(const Board& board, int k, engine::Vec2 by, double settle = 0.2) {
+        const engine::Vec2 from = worldOfBlock(board, blockAt(board, k));
+        slideTouch(from, from + by, settle);
+    }
+
     /// The blocks of the board in table order.
     template <class Board>
     static std::vector<Block*> blocksOf(const Board& board) {

@@ -10,7 +10,6 @@
 #include <type_traits>
 #include <vector>
 
-#include "board/BlockMotion.h"
 #include "board/BoardNodes.h"
 #include "engine/Button.h"
 #include "engine/ImageNode.h"
@@ -69,15 +68,6 @@ protected:
         return seconds;
     }
 
-    /// A touch on cell k's block of a tap board that moves by `by`, stays down over the frame that
-    /// decides, and lifts.
-    void slideBlock(const TapBoard& board, int k, engine::Vec2 by) {
-        const engine::Vec2 from = worldOfBlock(board, blockAt(board, k));
-        touchBegan(from);
-        touchMoved(from + by);
-        stepFrames(1);
-        touchEnded(from + by);
-    }
     /// The slide that completes the tap boards' 3 x 3 level 1: cell 5 left into the hole.
     static constexpr engine::Vec2 kCompletingSlide{-30, 0};
 
@@ -121,20 +111,8 @@ protected:
             std::sort(types.begin(), types.end());
             return types;
         };
-        const auto isBusy = [&] {
-            if (board->isPicking) return true;
-            if constexpr (kSwipe)
-                if (board->isMoving()) return true;
-            for (const Block* block : blocksOf(*board))
-                if (isStillMoving(block)) return true;
-            return false;
-        };
-        const auto settled = [&] {
-            for (int frame = 0; frame < 300 && isBusy(); ++frame) stepFrames(1);
-            return !isBusy();
-        };
         const auto check = [&](int event) {
-            ASSERT_TRUE(settled()) << "event " << event;
+            ASSERT_TRUE(settle(*board)) << "event " << event;
             expectSettled(*board);
             ASSERT_EQ(sorted(typesByCell(*board)), pieces) << "event " << event;
         };
@@ -228,16 +206,15 @@ protected:
                 store().setObserver({});
             } else if (kind < 87) {
                 // A road one move from done, the move and the car tap, so that drives meet the leaves.
-                if (!board->pathDone && settled()) {
+                if (!board->pathDone && settle(*board)) {
                     if constexpr (kSwipe) {
                         const auto [roadCell, pieceCell] = arrangeOneSwapFromSolved(*board);
                         pieces = sorted(typesByCell(*board));
                         drag(worldOfCell(*board, pieceCell), worldOfCell(*board, roadCell));
-                        settled();
+                        settle(*board);
                     } else {
                         adopt(openBoard<Board>());
-                        slideBlock(*board, 5, kCompletingSlide);
-                        advanceSeconds(0.2);
+                        slideCell(*board, 5, kCompletingSlide);
                     }
                     EXPECT_TRUE(board->pathDone) << "event " << event;
                     tap(worldOfBlock(*board, board->car));
@@ -372,8 +349,7 @@ TEST_F(InterruptedPlayTest, ATapSlideCutOffBeforeItsDecisionSlidesNothingAndTheN
             stepFrames(2);
 
             // Cell 7's own touch slides cell 7 up into the hole; cell 5 stays, unturned.
-            slideBlock(*board, 7, {0, 30});
-            advanceSeconds(0.3);
+            slideCell(*board, 7, {0, 30}, 0.3);
             expectSettled(*board);
             EXPECT_EQ(blockAt(*board, 4), seven);
             EXPECT_EQ(blockAt(*board, 5), five);
@@ -411,8 +387,7 @@ TEST_F(InterruptedPlayTest, ABoardLeftWhileItsCarDrivesFinishesNothingAndTheNext
                        TapBoard* board = row.open(*this);
                        if (board == nullptr) return nullptr;
                        advanceSeconds(kPopInEnd);
-                       slideBlock(*board, 5, kCompletingSlide);
-                       advanceSeconds(1.2);
+                       slideCell(*board, 5, kCompletingSlide, 1.2);
                        if (!board->pathDone) return nullptr;
                        tap(worldOfBlock(*board, board->car));
                        arrival = engine().getClock() + 0.9 + routeSeconds(board->carRoute);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "board/BlockMotion.h"
@@ -33,16 +34,21 @@ public:
         dragCell(board, from, board.gridPositions[static_cast<std::size_t>(onto)]);
     }
 
-    /// Whether any block of the board runs an action, or a drag or a settling move is under way.
-    static bool isBusy(const SwipeBoard& board) {
-        if (board.isMoving() || board.isPicking) return true;
+    /// Whether any block of the board runs an action, or a drag (on a tap board an armed slide) or a
+    /// settling move is under way.
+    template <class Board>
+    static bool isBusy(const Board& board) {
+        if (board.isPicking) return true;
+        if constexpr (std::is_base_of_v<SwipeBoard, Board>)
+            if (board.isMoving()) return true;
         for (const Block* block : blocksOf(board))
             if (isStillMoving(block)) return true;
         return false;
     }
 
     /// Steps frames until nothing on the board moves any more, at most `seconds`; answers whether it settled.
-    bool settle(const SwipeBoard& board, double seconds = 5.0) {
+    template <class Board>
+    bool settle(const Board& board, double seconds = 5.0) {
         for (int frame = 0; frame < static_cast<int>(seconds * 60) && isBusy(board); ++frame) stepFrames(1);
         return !isBusy(board);
     }

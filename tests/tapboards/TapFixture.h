@@ -1,5 +1,5 @@
-// The tap boards as a player opens them: the boards' fixture, and touches in board space with the
-// frames the slide decision needs.
+// The tap boards as a player opens them: the boards' fixture (with its slide touches) and cells in
+// world space.
 #pragma once
 
 #include "tapboards/ClassicMode.h"
@@ -19,22 +19,6 @@ public:
     static engine::Vec2 centreOf(const TapBoard& board, int k) {
         const Block* block = blockAt(board, k);
         return block->getParent()->convertToWorldSpace(block->getPosition());
-    }
-
-    /// A touch that begins at `from`, moves to `to` and stays down over the next frame's decision,
-    /// then lifts; `settle` seconds after, for the slide to arrive.
-    void slideTouch(engine::Vec2 from, engine::Vec2 to, double settle = 0.2) {
-        touchBegan(from);
-        touchMoved(to);
-        stepFrames(1);
-        touchEnded(to);
-        advanceSeconds(settle);
-    }
-
-    /// A slide of cell k's block by (dx, dy) design units.
-    void slideCell(const TapBoard& board, int k, engine::Vec2 by) {
-        const engine::Vec2 from = centreOf(board, k);
-        slideTouch(from, from + by);
     }
 };
 
