@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/Arguments.h"
+#include "engine/Files.h"
 #include "engine/TimeTolerance.h"
 
 namespace {
@@ -136,31 +137,14 @@ InputScript parseInputScript(std::string_view text) {
     return script;
 }
 
-namespace {
-
-// Appends what `fd` gives, to its end; the reason when a read fails (a folder's is EISDIR).
-std::string readToEnd(int fd, std::string& text) {
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got == 0) return {};
-        if (got > 0) {
-            text.append(buffer, static_cast<std::size_t>(got));
-        } else if (errno != EINTR) {
-            return std::strerror(errno);
-        }
-    }
-}
-
-}  // namespace
-
 InputScript readInputScript(std::string_view name) {
     const std::string file(name);
     const bool standardInput = name == "-";
     // A blocking open: a FIFO's waits for its writer, and its reads for what the writer sends.
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
     std::string text;
-    const std::string why = fd < 0 ? std::strerror(errno) : readToEnd(fd, text);
+    const int failed = fd < 0 ? errno : engine::readToEnd(fd, text);
+    const std::string why = failed != 0 ? std::strerror(failed) : "";
     if (fd >= 0 && !standardInput) ::close(fd);
     InputScript script;
     if (!why.empty()) {

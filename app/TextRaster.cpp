@@ -89,6 +89,21 @@ void TextRaster::paintGlyphs(const engine::Label& label, int left, int bottom, i
             }
         }
     };
+    // Without a font, each character is the same outlined box in its fixed cell.
+    engine::GlyphCoverage box;
+    if (font == nullptr) {
+        box.width = std::max(1, static_cast<int>(std::lround(0.5f * perEm)));
+        box.rows = std::max(1, static_cast<int>(std::lround(0.7f * perEm)));
+        box.left = static_cast<int>(std::lround(0.05f * perEm));
+        box.top = box.rows;
+        const int stroke = std::max(1, static_cast<int>(std::lround(0.07f * perEm)));
+        box.pixels.resize(static_cast<std::size_t>(box.width * box.rows));
+        for (int r = 0; r < box.rows; ++r)
+            for (int k = 0; k < box.width; ++k) {
+                const bool edge = r < stroke || k < stroke || r >= box.rows - stroke || k >= box.width - stroke;
+                box.pixels[static_cast<std::size_t>(r * box.width + k)] = edge ? 255 : 0;
+            }
+    }
     for (const engine::LabelLine& line : label.getLines()) {
         long pen = 0;
         for (const char32_t c : line.text) {
@@ -102,22 +117,9 @@ void TextRaster::paintGlyphs(const engine::Label& label, int left, int bottom, i
             const float column = std::floor(x), row = std::floor(y);
             if (font != nullptr) {
                 blit(font->render(c, perEm, x - column, y - row), static_cast<int>(column), static_cast<int>(row));
-                continue;
+            } else {
+                blit(box, static_cast<int>(column), static_cast<int>(row));
             }
-            // Without a font, each character is an outlined box in its fixed cell.
-            engine::GlyphCoverage box;
-            box.width = std::max(1, static_cast<int>(std::lround(0.5f * perEm)));
-            box.rows = std::max(1, static_cast<int>(std::lround(0.7f * perEm)));
-            box.left = static_cast<int>(std::lround(0.05f * perEm));
-            box.top = box.rows;
-            const int stroke = std::max(1, static_cast<int>(std::lround(0.07f * perEm)));
-            box.pixels.resize(static_cast<std::size_t>(box.width * box.rows));
-            for (int r = 0; r < box.rows; ++r)
-                for (int k = 0; k < box.width; ++k) {
-                    const bool edge = r < stroke || k < stroke || r >= box.rows - stroke || k >= box.width - stroke;
-                    box.pixels[static_cast<std::size_t>(r * box.width + k)] = edge ? 255 : 0;
-                }
-            blit(box, static_cast<int>(column), static_cast<int>(row));
         }
     }
 }

@@ -88,25 +88,32 @@ FileRead readWholeFile(const std::string& path, std::size_t maxBytes) {
         return result;
     }
     // Read to the end rather than trusting the size: the file may change under us.
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            result.error = describeErrno("cannot read", errno);
-            result.contents.clear();
-            return result;
-        }
-        if (got == 0) break;
-        result.contents.append(buffer, static_cast<std::size_t>(got));
-        if (result.contents.size() > maxBytes) {
-            result.error = "larger than " + std::to_string(maxBytes) + " bytes";
-            result.contents.clear();
-            return result;
-        }
+    if (const int failed = readToEnd(file.get(), result.contents, maxBytes); failed != 0) {
+        result.error = describeErrno("cannot read", failed);
+        result.contents.clear();
+        return result;
+    }
+    if (result.contents.size() > maxBytes) {
+        result.error = "larger than " + std::to_string(maxBytes) + " bytes";
+        result.contents.clear();
+        return result;
     }
     result.status = FileRead::Status::Read;
     return result;
+}
+
+int readToEnd(int fd, std::string& contents, std::size_t maxBytes) {
+    char buffer[65536];
+    while (contents.size() <= maxBytes) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (got == 0) break;
+        contents.append(buffer, static_cast<std::size_t>(got));
+    }
+    return 0;
 }
 
 namespace {

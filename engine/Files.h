@@ -20,6 +20,10 @@ struct FileRead {
 /// is Failed.
 FileRead readWholeFile(const std::string& path, std::size_t maxBytes);
 
+/// Appends what `fd` gives to `contents` until its end, or until `contents` holds more than
+/// `maxBytes`; answers 0, or the errno of the read that failed (a folder's is EISDIR).
+int readToEnd(int fd, std::string& contents, std::size_t maxBytes = static_cast<std::size_t>(-1));
+
 /// What replaceFileDurably does with a folder that does not exist.
 enum class MissingFolder { Create, Refuse };
 /// Who may read a file that replaceFileDurably writes.
