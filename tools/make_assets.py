@@ -150,7 +150,7 @@ def font_table(entries):
     """The font table: every font name's file, and the system font's file."""
     files, system = {}, []
     for entry in entries:
-        if len(entry.fields) not in (1, 2) or entry.fields[1:] not in ([], ["system"]):
+        if not entry.fields or entry.fields[1:] not in ([], ["system"]):
             raise ValueError('line %d: expected a font file and maybe "system" after %s' % (entry.line, entry.name))
         if entry.name in files:
             raise ValueError("line %d: font %s given twice" % (entry.line, entry.name))

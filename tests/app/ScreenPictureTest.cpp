@@ -308,7 +308,7 @@ TEST_F(ScreenPictureTest, TheRoundFadeShowsEachSceneThroughItsIrisHole) {
     EXPECT_EQ(rgb(shot, 320, 568), red);
     EXPECT_EQ(rgb(shot, 320, 568 - 300), black);
     EXPECT_EQ(rgb(shot, 0, 0), black);
-    // A quarter into the opening half the new scene shows through the same hole.
+    // Halfway through the opening half the new scene shows through the same hole.
     advanceSeconds(0.3);
     shot = painter.render(engine());
     EXPECT_EQ(rgb(shot, 320, 568), green);

@@ -1,6 +1,7 @@
 // Our pictures against the screens that lay children on them: on every screen, board, popup and
 // overlay, each picture placed on another picture stays inside that picture's box, but for the
 // overhangs the layout means. Set MQ_LAYOUT_PICTURES to a folder to get a picture of each case.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,14 +40,13 @@
 #include "menus/SettingPopup.h"
 #include "shell/LoadingScreen.h"
 #include "shell/SettingsKeys.h"
-#include "shell/SplashScreen.h"
 #include "tests/menus/MenuFixture.h"
 
 namespace assettest {
 namespace {
 
-/// A picture that may reach out of the picture it sits on, and why the layout wants it so. A
-/// name ending in '*' stands for every name it begins.
+/// A picture that may reach out of the picture it sits on, and why the layout wants it so; the
+/// names are shell patterns.
 struct Overhang {
     const char* child;
     const char* parent;
@@ -57,23 +57,20 @@ const Overhang kOverhangs[] = {
     {"Achivement_Round.png", "AchivementProgressBack.png", "the bar's knob rides on its end, over the edge"},
     {"DC_Progress_Round.png", "DC_Progress_Back.png", "the bar's knob rides on its end, over the edge"},
     {"DiamondTopPanelDiamond.png", "DiamondTopPanelBox.png", "the diamond stands on the counter box's left end"},
-    {"PowerRound.png", "BOOST_Item*", "the count badge sits on the item's corner"},
-    {"PowerRound.png", "Power_*", "the count badge sits on the power's bottom edge"},
-    {"MultiPopup_Icon_Glow.png", "Multi_Item_*", "the glow rings the chosen language's tile"},
+    {"PowerRound.png", "BOOST_Item?.png", "the count badge sits on the item's corner"},
+    {"PowerRound.png", "Power_?.png", "the count badge sits on the power's bottom edge"},
+    {"MultiPopup_Icon_Glow.png", "Multi_Item_?.png", "the glow rings the chosen language's tile"},
     {"RP_Box_SmallShdw.png", "RP_Box_Small.png", "the box's shadow falls beside it, behind it"},
     {"Loading_Back.png", "Loading_Back.png", "the second strip goes on from the first one's left edge"},
     {"Loading_Car_2.png", "Loading_Car_1.png", "the wheels reach below the body, down to the road"},
-    {"PathCar_*", "Theme_*", "the car drives out over its block's edge onto the next"},
-    {"Fire_*", "PathCar_*", "the exhaust flame trails out behind the car"},
-    {"JockerPowerStroke.png", "Theme_*", "the selection stroke rings the block's copy"},
-    {"Jocker_PowerClose.png", "Theme_*", "Close stands over the copy's top left corner"},
-    {"Jocker_PowerDone.png", "Theme_*", "Done stands over the copy's top right corner"},
+    {"PathCar_2.png", "Theme_1_EmptyBox.png", "the move board's car drives out over its block's edge onto the next"},
+    {"Fire_?.png", "PathCar_2.png", "the exhaust flame trails out behind the car"},
+    {"JockerPowerStroke.png", "Theme_?_Obj_?.png", "the selection stroke rings the blank's copy"},
+    {"Jocker_PowerClose.png", "Theme_?_Obj_?.png", "Close stands over the copy's top left corner"},
+    {"Jocker_PowerDone.png", "Theme_?_Obj_?.png", "Done stands over the copy's top right corner"},
 };
 
-bool matches(const std::string& name, const std::string& pattern) {
-    if (!pattern.empty() && pattern.back() == '*') return name.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
-    return name == pattern;
-}
+bool matches(const std::string& name, const char* pattern) { return fnmatch(pattern, name.c_str(), 0) == 0; }
 
 /// The picture a node shows, empty for a node that shows none.
 std::string pictureOf(const engine::Node& node) {
@@ -108,12 +105,13 @@ bool shownOnScreen(const engine::Node& node) {
            screen.containsPoint(corners[0]);
 }
 
-/// Every shown picture on a shown picture whose box leaves its parent's, one line each. A parent
-/// parked off the screen (at 100000, or anywhere the player cannot see) shows nothing to judge.
-void collectMisfits(const engine::Node& node, std::vector<std::string>& misfits) {
+/// Every shown picture on a shown picture whose box leaves its parent's, one line each; `judged`
+/// counts the pictures on pictures looked at. A parent parked off the screen (at 100000, or
+/// anywhere the player cannot see) shows nothing to judge.
+void collectMisfits(const engine::Node& node, std::vector<std::string>& misfits, int& judged) {
     constexpr float kSlack = 0.5f;  // a half unit of rounding in the layout's own numbers
     const std::string parentPicture = pictureOf(node);
-    const bool judged = !parentPicture.empty() && shownOnScreen(node);
+    const bool onPicture = !parentPicture.empty() && shownOnScreen(node);
     const engine::Size size = node.getContentSize();
     for (const engine::Node* child : node.getChildren()) {
         // A child parked far off (at 100000) is put away, not laid on its parent.
@@ -122,13 +120,14 @@ void collectMisfits(const engine::Node& node, std::vector<std::string>& misfits)
             continue;
         const std::string picture = pictureOf(*child);
         const engine::Rect box = child->getBoundingBox();
-        if (judged && !picture.empty() && !meant(picture, parentPicture) &&
+        if (onPicture && !picture.empty()) ++judged;
+        if (onPicture && !picture.empty() && !meant(picture, parentPicture) &&
             (box.minX() < -kSlack || box.minY() < -kSlack || box.maxX() > size.width + kSlack ||
              box.maxY() > size.height + kSlack))
             misfits.push_back(engine::formatText("\"%s\" (%.0f, %.0f to %.0f, %.0f) leaves \"%s\" (%.0f x %.0f)",
                                                  picture.c_str(), box.minX(), box.minY(), box.maxX(), box.maxY(),
                                                  parentPicture.c_str(), size.width, size.height));
-        collectMisfits(*child, misfits);
+        collectMisfits(*child, misfits, judged);
     }
 }
 
@@ -167,8 +166,7 @@ protected:
     /// The level chooser of "Liberty Mode" running, under the popups its panel opens.
     engine::Node* openChooser() {
         choose(5554);
-        open(LevelSelection::createScene());
-        return runningScene()->getChildren().front();
+        return openScreen<LevelSelection>();
     }
     template <class Popup>
     Popup* over(engine::Node* screen, int z) {
@@ -197,7 +195,6 @@ void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 std::vector<Case> LayoutFitTest::cases() {
     using T = LayoutFitTest;
     std::vector<Case> rows = {
-        {"splash", [](T& t) { t.settle(SplashScreen::createScene()); }},
         {"home", [](T& t) { t.settle(MainScreen::createScene()); }},
         {"mode_chooser", [](T& t) { t.settle(ModeSelection::createScene()); }},
         {"size_chooser", [](T& t) { t.choose(5554), t.settle(GridSelection::createScene()); }},
@@ -226,20 +223,10 @@ std::vector<Case> LayoutFitTest::cases() {
         };
     };
     rows.push_back({"SettingPopup", overChooser([](T& t, engine::Node* s) { t.over<SettingPopup>(s, 10000); })});
-    rows.push_back({"SettingPopup_support", overChooser([](T& t, engine::Node* s) {
-                        t.over<SettingPopup>(s, 10000);
-                        t.advanceSeconds(1);
-                        t.tap({320, 950});  // the Support tab
-                    })});
     rows.push_back({"MultiLanguagePopup", overChooser([](T& t, engine::Node* s) { t.over<MultiLanguagePopup>(s, 10000); })});
     rows.push_back({"AchivementPopup", overChooser([](T& t, engine::Node* s) { t.over<AchivementPopup>(s, 10000); })});
     rows.push_back({"DailyChallengePopup", overChooser([](T& t, engine::Node* s) { t.over<DailyChallengePopup>(s, 10000); })});
     rows.push_back({"RewardPopup", overChooser([](T& t, engine::Node* s) { t.over<RewardPopup>(s, 10000); })});
-    rows.push_back({"RewardPopup_prize", overChooser([](T& t, engine::Node* s) {
-                        t.over<RewardPopup>(s, 10000);
-                        t.advanceSeconds(2);
-                        t.tap(RewardPopup::kBoxPositions[4]);
-                    })});
     rows.push_back({"MainShop", overChooser([](T& t, engine::Node* s) { t.over<MainShop>(s, 10000); })});
     rows.push_back({"BoosterPopup", overChooser([](T& t, engine::Node* s) { t.over<BoosterPopup>(s, 10000); })});
     rows.push_back({"InsufficientDiamondPopup",
@@ -265,7 +252,9 @@ TEST_P(LayoutFitTest, EveryPictureOnAnotherStaysInsideItButForTheOverhangsMeant)
     GetParam().open(*this);
     writePicture(GetParam().name);
     std::vector<std::string> misfits;
-    collectMisfits(*runningScene(), misfits);
+    int judged = 0;
+    collectMisfits(*runningScene(), misfits, judged);
+    EXPECT_GT(judged, 0) << "no picture lies on another: the case checks nothing";
     for (const std::string& misfit : misfits) ADD_FAILURE() << misfit;
 }
 

@@ -45,6 +45,10 @@ class Options:
     def text(self, key, default=""):
         return self.pairs.get(key, default)
 
+    def box(self, key, default=None):
+        """An X,Y,W,H option: pixels from the picture's top-left corner."""
+        return tuple(float(v) for v in self.pairs[key].split(",")) if key in self.pairs else default
+
 
 # ---------------------------------------------------------------------------------------------
 # Icons, drawn into a box on a button face.
@@ -165,19 +169,15 @@ def icon(img, name, x, y, w, h, ink, bg):
 
 
 def _face_extras(img, opt, x, y, w, h, fill):
-    """The optional icon or text on a panel or disc face. iconbox=X,Y,W,H and textbox=X,Y,W,H
-    (pixels from the top-left corner) draw the icon or text in that part of the face, clear of a
-    caption or badge the screen lays on it."""
-    def box(key):
-        return [float(v) for v in opt.text(key).split(",")] if key in opt.pairs else (x, y, w, h)
-
+    """The optional icon or text on a panel or disc face, in the face's box or in mark=X,Y,W,H,
+    the part of the face clear of a caption or badge the screen lays on it."""
+    x, y, w, h = opt.box("mark", (x, y, w, h))
     ink = opt.col("ink", "#%02x%02x%02x" % ink_for(fill)[:3])
     if "icon" in opt.pairs:
-        icon(img, opt.text("icon"), *box("iconbox"), ink, fill)
+        icon(img, opt.text("icon"), x, y, w, h, ink, fill)
     if "text" in opt.pairs or "lang" in opt.pairs:
         text = opt.text("text").replace("_", " ") or opt.languages[int(opt.text("lang"))].upper()
-        tx, ty, tw, th = box("textbox")
-        draw_text(img, text, tx + tw / 2, ty + th / 2, fit_dot(text, tw, th), ink)
+        draw_text(img, text, x + w / 2, y + h / 2, fit_dot(text, w, h), ink)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -252,16 +252,13 @@ def k_iris(img, w, h, opt):
 
 
 def k_border(img, w, h, opt):
-    """A border round a clear window. The bottom rows (below=N) stay clear: they fall off the screen
-    where the picture is placed, so the border runs along the part that shows."""
+    """A square-cornered border round a clear rounded window, its inner rim lit."""
     fill = opt.col("fill", "#7a5a3a")
     width = opt.num("width", 16)
     radius = opt.num("radius", 32)
-    shown = h - opt.num("below", 0)
-    img.rect(0, 0, w, shown, fill)
-    img.rounded_rect(width - 4, width - 4, w - 2 * width + 8, shown - 2 * width + 8, radius + 4,
-                     shade(fill, 1.3))
-    img.rounded_rect(width, width, w - 2 * width, shown - 2 * width, radius, CLEAR)
+    img.rect(0, 0, w, h, fill)
+    img.rounded_rect(width - 4, width - 4, w - 2 * width + 8, h - 2 * width + 8, radius + 4, shade(fill, 1.3))
+    img.rounded_rect(width, width, w - 2 * width, h - 2 * width, radius, CLEAR)
 
 
 def k_gem(img, w, h, opt):
@@ -637,7 +634,7 @@ def draw(kind, width, height, pairs, languages):
     img = Image(width, height)
     options = Options(pairs, languages)
     if "place" in options.pairs:
-        x, y, w, h = (int(v) for v in options.text("place").split(","))
+        x, y, w, h = (int(v) for v in options.box("place"))
         if x < 0 or y < 0 or x + w > width or y + h > height:
             raise ValueError("place %s leaves the %dx%d picture" % (options.text("place"), width, height))
         img.blit(draw(kind, w, h, [p for p in pairs if p[0] != "place"], languages), x, y)
