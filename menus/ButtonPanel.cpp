@@ -58,7 +58,7 @@ engine::Vec2 ButtonPanel::recordTouch(const engine::Touch& touch) {
 
 bool ButtonPanel::onTouchesBegan(const engine::Touch& touch) {
     const engine::Vec2 at = recordTouch(touch);
-    if (const ScreenExit* exit = ScreenExit::of(getParent()); exit != nullptr && exit->isLeaving()) return true;
+    if (ScreenExit::isScreenLeaving(getParent())) return true;
     // One popup at a time: a second over the first would read and pay what the first shows.
     if (isPopupOpen()) return true;
     engine::ImageNode* const order[] = {dailyChallengeButton, languageButton,  leaderboardButton,

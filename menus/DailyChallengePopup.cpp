@@ -11,6 +11,7 @@
 #include "engine/ProgressBar.h"
 #include "engine/SettingsStore.h"
 #include "menus/DiamondTopPanel.h"
+#include "menus/ScreenExit.h"
 #include "menus/TaskRows.h"
 #include "shell/AnalyticsScreenNames.h"
 #include "shell/ProgressStore.h"
@@ -172,6 +173,9 @@ engine::Vec2 DailyChallengePopup::recordTouch(const engine::Touch& touch) {
 
 bool DailyChallengePopup::onTouchesBegan(const engine::Touch& touch) {
     const engine::Vec2 at = recordTouch(touch);
+    // Over a screen that has taken its exit nothing starts: a close begun now would switch input
+    // back on in the middle of the screen's transition.
+    if (ScreenExit::isScreenLeaving(this)) return true;
     for (int slot = 1; slot <= kSlots; ++slot) {
         engine::ImageNode* button = getClaimButton(slot);
         if (button != nullptr && button->getColour().r == 255 && isTapped(button, at.x, at.y, false)) {
@@ -194,8 +198,8 @@ void DailyChallengePopup::claim(int slot) {
     claimLabelOf(button)->setString(MultiLanguage("Claimed"));
     const int reward = button->getTag();
     // The flag and the whole reward are stored before anything is shown: a close or a quit during
-    // the flight loses nothing, and the flight only counts the label up.
-    // Claimed meanwhile through another popup, it is only shown as claimed.
+    // the flight loses nothing, and the flight only counts the label up. Claimed meanwhile through
+    // another popup, it is only shown as claimed.
     if (claimReward(claimKey(slot), reward)) {
         const engine::Vec2 from = button->getParent()->convertToWorldSpace(button->getPosition()) + kFlightOffset;
         topPanelLayer->flyDiamondsIn(this, from, kFlightEnd, reward);

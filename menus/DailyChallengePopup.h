@@ -40,7 +40,8 @@ public:
     /// Writes the time left until the next midnight of the platform's local time; every frame.
     void StartTimer();
 
-    /// A claim button not yet tinted, then the close button; always claims the touch.
+    /// A claim button not yet tinted, then the close button, unless the screen below has taken its
+    /// exit; always claims the touch.
     bool onTouchesBegan(const engine::Touch& touch);
     /// Only record the touch point.
     void onTouchesMoved(const engine::Touch& touch);

@@ -109,13 +109,16 @@ void MultiLanguagePopup::recordTouch(const engine::Touch& touch) { touchPoint_ =
 
 bool MultiLanguagePopup::onTouchesBegan(const engine::Touch& touch) {
     recordTouch(touch);
+    // Over a screen that has taken its exit the popup starts nothing: a block begun now would switch
+    // input back on in the middle of the screen's transition.
+    ScreenExit* exit = ScreenExit::of(this);
+    if (exit != nullptr && exit->isLeaving()) return true;
     const engine::Vec2 world = convertToWorldSpace(touchPoint_);
     for (int i = 0; i < kLanguageCount; ++i) {
         engine::ImageNode* tile = tiles_[static_cast<std::size_t>(i)];
         if (!isTapped(tile, world.x, world.y, false)) continue;
-        // The new home screen replaces the screen below, so the choice is that screen's one exit:
-        // taken, nothing else of it starts meanwhile; already taken, the tile starts nothing.
-        if (ScreenExit* exit = ScreenExit::of(this); exit != nullptr && !exit->takeExit()) return true;
+        // The new home screen replaces the screen below, so the choice is that screen's one exit.
+        if (exit != nullptr) exit->takeExit();
         TapEffect(tile);
         TapSound();
         chooseLanguage(i);

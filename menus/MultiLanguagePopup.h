@@ -39,8 +39,8 @@ public:
     bool init() override;
     /// The back key does nothing.
     virtual void onKeyReleased(engine::KeyCode key);
-    /// A tile (not claimed: input is off from then on; it takes the exit of the screen below, and does
-    /// nothing while that screen leaves), Close, or any other touch (swallowed).
+    /// A tile (not claimed: input is off from then on; it takes the exit of the screen below), Close,
+    /// or any other touch (swallowed); nothing starts while the screen below leaves.
     virtual bool onTouchesBegan(const engine::Touch& touch);
     /// Record the touch point only.
     virtual void onTouchesMoved(const engine::Touch& touch);

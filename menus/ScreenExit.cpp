@@ -18,11 +18,15 @@ ScreenExit* ScreenExit::of(engine::Node* node) {
     return nullptr;
 }
 
+bool ScreenExit::isScreenLeaving(engine::Node* node) {
+    const ScreenExit* exit = of(node);
+    return exit != nullptr && exit->isLeaving();
+}
+
 void ScreenExit::runIfStillStanding(engine::Node* runner, float delay, std::function<void()> step) {
     // Asked when the step falls due, not when it is scheduled: the exit is taken in between.
     runner->runAction(engine::Sequence::create(
         engine::Delay::create(delay), engine::Callback::create([runner, step = std::move(step)] {
-            if (const ScreenExit* exit = of(runner); exit != nullptr && exit->isLeaving()) return;
-            step();
+            if (!isScreenLeaving(runner)) step();
         })));
 }

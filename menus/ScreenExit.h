@@ -23,6 +23,8 @@ public:
     /// The exit of the nearest node from `node` up its ancestors that is a screen with one; null
     /// when there is none.
     static ScreenExit* of(engine::Node* node);
+    /// Whether the screen `node` lies on has taken its exit; false on no screen with one.
+    static bool isScreenLeaving(engine::Node* node);
 
     /// Runs `step` once, `delay` seconds from now, as an action of `runner` (so it goes with
     /// `runner`'s clean-up), unless by then the screen `runner` lies on has taken its exit. A node on

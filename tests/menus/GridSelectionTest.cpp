@@ -5,11 +5,13 @@
 
 #include "engine/Audio.h"
 #include "engine/Button.h"
+#include "engine/ImageNode.h"
 #include "engine/Label.h"
 #include "engine/ScrollView.h"
 #include "menus/AchivementPopup.h"
 #include "menus/BoosterPopup.h"
 #include "menus/ButtonPanel.h"
+#include "menus/DailyChallengePopup.h"
 #include "menus/GridSelection.h"
 #include "menus/MainShop.h"
 #include "menus/MultiLanguagePopup.h"
@@ -24,6 +26,7 @@ constexpr engine::Vec2 kBackImage{66, 1071};
 constexpr engine::Vec2 kLanguagesImage{170, 938};
 constexpr engine::Vec2 kAchievementImage{270, 938};
 constexpr engine::Vec2 kPowerShopImage{470, 938};
+constexpr engine::Vec2 kDailyImage{70, 938};
 constexpr engine::Vec2 kDiamondIcon{527, 1069};
 constexpr engine::Vec2 kFirstLanguageTile{113, 847};
 constexpr engine::Vec2 kSecondLanguageTile{320, 847};
@@ -290,6 +293,27 @@ TEST_F(GridSelectionTest, ThePowerShopsPendingDiamondShopStartsNothingOnceTheCho
     until(4.0);
     EXPECT_EQ(shopsBuilt(), 0);
     expectOneSceneChange("TransitionRoundFade > ModeSelection", pressed, kFrameStep);
+}
+
+// The back key and a panel popup's Close in the same frame: the Close starts nothing, so its block
+// does not switch input back on mid-fade and a tap on the incoming chooser opens nothing.
+TEST_F(GridSelectionTest, APanelPopupsCloseTappedAsTheBackKeyLeavesStartsNothing) {
+    for (const bool daily : {false, true}) {
+        SCOPED_TRACE(daily ? "daily challenge popup" : "language popup");
+        openChooser();
+        until(1.5);
+        tap(daily ? kDailyImage : kLanguagesImage);
+        until(2.5);
+        const engine::Vec2 close =
+            daily ? worldCentre(find<DailyChallengePopup>()->getCloseButton()) : engine::Vec2{562, 1056};
+        const double pressed = engine().getClock();
+        pressBack();
+        tap(close);
+        until(3.2);
+        tap({226, 822});  // the mode chooser's first box
+        until(6.0);
+        expectOneSceneChange("TransitionRoundFade > ModeSelection", pressed, kFrameStep);
+    }
 }
 
 }  // namespace
